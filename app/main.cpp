@@ -1,0 +1,20 @@
+// Kirvalo: builds the window, runs Form_Load before it is first shown, then
+// the event loop. Closing the window ends the program; no handler runs.
+#include "window/look.h"
+#include "window/main_window.h"
+#include "window/program_info.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kirvalo"));
+    QApplication::setApplicationVersion(QString::fromLatin1(kirvalo::programVersion));
+    kirvalo::applyWindowLook(application);
+
+    kirvalo::MainWindow window;
+    window.load();
+    window.form().show();
+    return application.exec();
+}

@@ -1,0 +1,172 @@
+#include "window/form.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+namespace kirvalo {
+
+namespace {
+
+using layout::pixels;
+
+QRect pixelRect(const layout::Control &row)
+{
+    if (row.kind == layout::Kind::Line) {
+        // A line is one pixel wide, drawn between its two end points.
+        const int x1 = pixels(std::min(row.left, row.width));
+        const int x2 = pixels(std::max(row.left, row.width));
+        const int y1 = pixels(std::min(row.top, row.height));
+        const int y2 = pixels(std::max(row.top, row.height));
+        return QRect(x1, y1, x2 - x1 + 1, y2 - y1 + 1);
+    }
+    return QRect(pixels(row.left), pixels(row.top), pixels(row.width), pixels(row.height));
+}
+
+QWidget *createLine(QWidget *parent)
+{
+    auto *line = new QWidget(parent);
+    QPalette red = line->palette();
+    red.setColor(QPalette::Window, QColor(255, 0, 0));
+    line->setPalette(red);
+    line->setAutoFillBackground(true);
+    return line;
+}
+
+QLineEdit *createTextBox(QWidget *parent, layout::Align align)
+{
+    auto *box = new QLineEdit(parent);
+    box->setMaxLength(INT_MAX);
+    box->setAlignment((align == layout::Align::Right ? Qt::AlignRight : Qt::AlignLeft)
+                      | Qt::AlignVCenter);
+    // The boxes wear the menu background of the colour scheme; Qt's menus
+    // paint on the Window role.
+    QPalette menu = box->palette();
+    menu.setColor(QPalette::Base, menu.color(QPalette::Window));
+    box->setPalette(menu);
+    return box;
+}
+
+QLabel *createLabel(QWidget *parent, const QString &caption)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLabel *createImage(QWidget *parent, const char *picture)
+{
+    auto *image = new QLabel(parent);
+    image->setPixmap(QPixmap(QString::fromLatin1(picture)));
+    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return image;
+}
+
+QPushButton *createCommandButton(QWidget *parent, const QString &caption)
+{
+    auto *button = new QPushButton(caption, parent);
+    // A plain push button: Enter and Esc belong to no button of this window.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+} // namespace
+
+Form::Form(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QString::fromLatin1(layout::window.name));
+    setWindowTitle(QString::fromUtf8(layout::window.title));
+    setWindowIcon(QIcon(QString::fromLatin1(layout::window.icon)));
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    setGeometry(pixels(layout::window.clientLeft), pixels(layout::window.clientTop),
+                pixels(layout::window.clientWidth), pixels(layout::window.clientHeight));
+
+    for (const layout::Control &row : layout::controls()) {
+        QWidget *widget = createControl(row);
+        widget->setObjectName(QString::fromLatin1(row.name));
+        widget->setGeometry(pixelRect(row));
+        widget->setEnabled(row.enabled);
+        if (row.kind == layout::Kind::OptionButton || row.kind == layout::Kind::TextBox
+            || row.kind == layout::Kind::CommandButton)
+            widget->setFocusPolicy(row.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        m_controls.insert(widget->objectName(), Control{row.kind, widget});
+    }
+    // Where a text box overlaps a label, the text box is drawn on top.
+    for (const Control &entry : std::as_const(m_controls))
+        if (entry.kind == layout::Kind::TextBox)
+            entry.widget->raise();
+    setTabOrder();
+    control(QStringLiteral("Text1")).widget->setFocus();
+}
+
+Form::Control Form::control(const QString &name) const
+{
+    return m_controls.value(name, Control{layout::Kind::Label, nullptr});
+}
+
+QWidget *Form::createControl(const layout::Control &row)
+{
+    QWidget *container = *row.container ? control(QString::fromLatin1(row.container)).widget : this;
+    const QString caption = QString::fromUtf8(row.caption);
+    switch (row.kind) {
+    case layout::Kind::CommandButton: {
+        QPushButton *button = createCommandButton(container, caption);
+        connect(button, &QPushButton::clicked, this,
+                [this, button] { emit clicked(button->objectName()); });
+        return button;
+    }
+    case layout::Kind::Frame:
+        return new QGroupBox(caption, container);
+    case layout::Kind::OptionButton: {
+        // Options are exclusive among the children of their frame, and only there.
+        auto *option = new QRadioButton(caption, container);
+        option->setChecked(row.selected);
+        connect(option, &QRadioButton::toggled, this, [this, option](bool selected) {
+            if (selected)
+                emit clicked(option->objectName());
+        });
+        return option;
+    }
+    case layout::Kind::TextBox:
+        return createTextBox(container, row.align);
+    case layout::Kind::Label:
+        return createLabel(container, caption);
+    case layout::Kind::Line:
+        return createLine(container);
+    case layout::Kind::Image:
+        return createImage(container, row.caption);
+    }
+    Q_UNREACHABLE();
+}
+
+// The Tab key visits the controls in ascending tab index; Qt passes by those
+// that are disabled, hidden or have no tab focus, as frames and labels do.
+void Form::setTabOrder()
+{
+    std::vector<const layout::Control *> ranked;
+    for (const layout::Control &row : layout::controls())
+        if (row.tabIndex >= 0)
+            ranked.push_back(&row);
+    std::ranges::sort(ranked, {}, &layout::Control::tabIndex);
+    QWidget *previous = nullptr;
+    for (const layout::Control *row : ranked) {
+        QWidget *widget = control(QString::fromLatin1(row->name)).widget;
+        if (widget->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+} // namespace kirvalo

@@ -1,0 +1,188 @@
+#include "window/handlers.h"
+
+#include "logic/calculation.h"
+#include "logic/colour_code.h"
+#include "logic/number_text.h"
+#include "window/program_info.h"
+#include "window/runtime_error.h"
+#include "window/setting_sequences.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace kirvalo {
+
+namespace {
+
+struct NamedHandler
+{
+    const char *control;
+    void (Handlers::*handler)();
+};
+
+constexpr std::array namedHandlers{
+    NamedHandler{"Command1", &Handlers::Command1_Click},
+    NamedHandler{"Command2", &Handlers::Command2_Click},
+    NamedHandler{"Command3", &Handlers::Command3_Click},
+    NamedHandler{"Command4", &Handlers::Command4_Click},
+    NamedHandler{"Command5", &Handlers::Command5_Click},
+    NamedHandler{"Option56", &Handlers::Option56_Click},
+    NamedHandler{"Option57", &Handlers::Option57_Click},
+    NamedHandler{"Option69", &Handlers::Option69_Click},
+};
+
+// The echo box under each band that carries a number.
+constexpr std::array<const char *, 5> echoBoxOfBand{nullptr, "Text1", "Text2", "Text3", "Text6"};
+
+const char *resultBoxName(ResultBox box)
+{
+    switch (box) {
+    case ResultBox::Ohm:
+        return "Text4";
+    case ResultBox::KiloOhm:
+        return "Text5";
+    case ResultBox::MegaOhm:
+        return "Text9";
+    }
+    Q_UNREACHABLE();
+}
+
+RuntimeError::Code runtimeErrorOf(FaultKind fault)
+{
+    switch (fault) {
+    case FaultKind::Overflow:
+        return RuntimeError::Code::Overflow;
+    case FaultKind::DivisionByZero:
+        return RuntimeError::Code::DivisionByZero;
+    case FaultKind::InvalidOperation:
+        return RuntimeError::Code::InvalidOperation;
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
+Handlers::Handlers(WindowOperations &operations) : m_ops(operations)
+{
+    m_ops.setClickRunner([this](const QString &name) { click(name); });
+    QObject::connect(&m_ops.form(), &Form::clicked, &m_ops.form(),
+                     [this](const QString &name) { dispatchClick(name); });
+}
+
+void Handlers::click(const QString &controlName)
+{
+    for (const NamedHandler &named : namedHandlers) {
+        if (controlName == QLatin1String(named.control)) {
+            (this->*named.handler)();
+            return;
+        }
+    }
+    const ColourOption *colour = findColourOption(controlName.toStdString());
+    if (colour && colour->number)
+        colourClick(*colour);
+}
+
+void Handlers::run(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const RuntimeError &error) {
+        m_ops.showRuntimeError(error);
+    }
+}
+
+void Handlers::dispatch(void (Handlers::*handler)())
+{
+    run([this, handler] { (this->*handler)(); });
+}
+
+void Handlers::dispatchClick(const QString &controlName)
+{
+    run([this, &controlName] { click(controlName); });
+}
+
+void Handlers::Form_Load()
+{
+    m_ops.apply(sequences::startUp);
+}
+
+void Handlers::Command1_Click()
+{
+    // A result box that refuses its text stops the calculation there; the
+    // refusal is raised once the logic has stopped.
+    std::optional<RuntimeError> refusal;
+    const CalculationOutcome outcome =
+            calculate(m_reading, [this, &refusal](ResultBox box, const std::string &text) {
+                try {
+                    m_ops.setText(resultBoxName(box), text);
+                    return true;
+                } catch (const RuntimeError &error) {
+                    refusal = error;
+                    return false;
+                }
+            });
+    switch (outcome.kind) {
+    case OutcomeKind::ValueShown:
+    case OutcomeKind::NegativeValue:
+        break;
+    case OutcomeKind::ZeroValue:
+        m_ops.messageBox("Entrez des données supérieur à 0", WindowOperations::critical,
+                         "Valeur");
+        break;
+    case OutcomeKind::FloatingPointFault:
+        throw RuntimeError(runtimeErrorOf(outcome.fault));
+    case OutcomeKind::DisplayRefused:
+        throw *refusal;
+    }
+}
+
+void Handlers::Command2_Click()
+{
+    m_reading = ResistorReading{};
+    m_ops.apply(sequences::clearTexts);
+    m_ops.apply(sequences::clearOptions);
+}
+
+void Handlers::Command3_Click()
+{
+    m_ops.endProgram();
+}
+
+void Handlers::Command4_Click()
+{
+    m_ops.apply(sequences::startUp);
+    Command2_Click();
+}
+
+void Handlers::Command5_Click()
+{
+    m_ops.messageBox(std::string("Site du créateur : ") + programHomePage,
+                     WindowOperations::information, "Informations");
+}
+
+void Handlers::Option56_Click()
+{
+    m_ops.apply(sequences::fourBandBeforeReset);
+    m_reading.Band1Digit = 0;
+    m_ops.apply(sequences::forgetBand1);
+    m_ops.apply(sequences::fourBandAfterReset);
+}
+
+void Handlers::Option57_Click()
+{
+    m_ops.apply(sequences::fiveBand);
+}
+
+void Handlers::Option69_Click()
+{
+    m_ops.apply(sequences::sixBand);
+}
+
+void Handlers::colourClick(const ColourOption &colour)
+{
+    applyColour(m_reading, colour);
+    m_ops.setText(echoBoxOfBand.at(colour.band), numberText(m_reading.*bandField(colour.band)));
+}
+
+} // namespace kirvalo

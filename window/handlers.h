@@ -1,0 +1,49 @@
+// The window's event handlers. Each is named after its control and its event,
+// takes nothing and returns nothing; they change the reading and set control
+// properties through the window operations, and never read a control.
+//
+// The 41 colour handlers are one function driven by the colour code: a colour
+// stores its number in its band's field and shows it in the band's echo box.
+#pragma once
+
+#include "logic/resistor_reading.h"
+#include "window/operations.h"
+
+namespace kirvalo {
+
+struct ColourOption;
+
+class Handlers
+{
+public:
+    explicit Handlers(WindowOperations &operations);
+
+    ResistorReading &reading() { return m_reading; }
+
+    // Runs the Click handler of the named control, if it has one. A run-time
+    // error propagates to the caller.
+    void click(const QString &controlName);
+    // Runs a handler as the event loop does: a run-time error stops it and is
+    // shown to the user; the program goes on.
+    void dispatch(void (Handlers::*handler)());
+    void dispatchClick(const QString &controlName);
+
+    void Form_Load();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Option56_Click();
+    void Option57_Click();
+    void Option69_Click();
+    void colourClick(const ColourOption &colour);
+
+private:
+    void run(const std::function<void()> &handler);
+
+    WindowOperations &m_ops;
+    ResistorReading m_reading;
+};
+
+} // namespace kirvalo

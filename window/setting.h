@@ -1,0 +1,18 @@
+// One setting of a control's property, as the handlers make them: a row of
+// the setting sequences that several handlers are built from.
+#pragma once
+
+#include <variant>
+
+namespace kirvalo {
+
+enum class Property { Text, Enabled, Visible, Caption, TabStop, Value };
+
+struct Setting
+{
+    const char *control;
+    Property property;
+    std::variant<bool, const char *> value; // bool for states, UTF-8 text for Text and Caption
+};
+
+} // namespace kirvalo
