@@ -1,0 +1,516 @@
+// The window against its reference model: a random user clicks, types, tabs
+// and presses shortcuts on the real window with real events, and after every
+// action the window must look and hold exactly what the model says.
+//
+// KIRVALO_RANDOM_START sets the random start value (fixed for CI) and
+// KIRVALO_MODEL_ACTIONS the number of actions (20000 by default). A divergence
+// names both, the action and the first difference, so that the run can be
+// repeated exactly.
+#include "window/main_window.h"
+#include "window_model.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+#include <random>
+#include <variant>
+
+using model::Box;
+using model::Frame;
+
+namespace {
+
+constexpr quint32 defaultRandomStart = 1729;
+constexpr int defaultActionCount = 20000;
+
+quint32 randomStart()
+{
+    bool ok = false;
+    const quint32 value = qEnvironmentVariable("KIRVALO_RANDOM_START").toUInt(&ok);
+    return ok ? value : defaultRandomStart;
+}
+
+int actionCount()
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue("KIRVALO_MODEL_ACTIONS", &ok);
+    return ok && value >= 0 ? value : defaultActionCount;
+}
+
+model::MessageBox::Icon iconOf(const QMessageBox &box)
+{
+    switch (box.icon()) {
+    case QMessageBox::Critical:
+        return model::MessageBox::Icon::Critical;
+    case QMessageBox::Information:
+        return model::MessageBox::Icon::Information;
+    default:
+        return model::MessageBox::Icon::Other;
+    }
+}
+
+QString describe(const model::MessageBox &box)
+{
+    static const char *const icons[] = {"critical", "information", "other"};
+    return QStringLiteral("[%1] \"%2\": \"%3\"")
+            .arg(QLatin1String(icons[int(box.icon)]), box.title, box.text);
+}
+
+QString quoted(const QString &text)
+{
+    return u'"' + text + u'"';
+}
+
+// Closes every message box the window opens, as the user would with its OK
+// button, and records what it said. A box is caught when it is shown and
+// closed from the event loop its exec() runs.
+class MessageBoxCloser : public QObject
+{
+public:
+    MessageBoxCloser() { qApp->installEventFilter(this); }
+    ~MessageBoxCloser() override { qApp->removeEventFilter(this); }
+
+    std::vector<model::MessageBox> takeSeen() { return std::exchange(m_seen, {}); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox *>(watched))
+            QTimer::singleShot(0, this, &MessageBoxCloser::closeActiveBox);
+        return false;
+    }
+
+private:
+    void closeActiveBox()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        m_seen.push_back({iconOf(*box), box->windowTitle(), box->text()});
+        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else
+            box->reject();
+    }
+
+    std::vector<model::MessageBox> m_seen;
+};
+
+// Two notes that would fill the log by the thousand are dropped, everything
+// else is passed on: QTest says so for each click that a disabled control or a
+// label refuses, which the model expects; and the offscreen platform says it
+// cannot pass size hints on, each time a message box is shown.
+QtMessageHandler previousHandler = nullptr;
+
+void dropExpectedNotes(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtWarningMsg
+        && (text.endsWith(QLatin1String("not accepted by receiving widget"))
+            || text == QLatin1String("This plugin does not support propagateSizeHints()")))
+        return;
+    previousHandler(type, context, text);
+}
+
+// What the random user does, and how often, out of the sum of the weights.
+enum class Action { ClickControl, Calculate, Clear, Restart, Information, AltC, AltE, Type, Tab };
+
+struct Weighted
+{
+    Action action;
+    int weight;
+};
+
+// A shortcut waits for the button's click animation (a tenth of a second), so
+// it comes seldom enough to keep the run short.
+constexpr Weighted actionWeights[] = {
+    {Action::ClickControl, 240}, {Action::Calculate, 24}, {Action::Clear, 6},
+    {Action::Restart, 6},        {Action::Information, 4}, {Action::AltC, 1},
+    {Action::AltE, 1},           {Action::Type, 20},       {Action::Tab, 16},
+};
+
+// The characters the random user types: those of Latin-1 that QTest::keyClicks
+// has a key for.
+const QString typedAlphabet = QStringLiteral(
+        "abcdefghijklmnopqrstuvwxyzABCDEFXYZ0123456789 ,.;:-+*/=()'\"!?%&#@_ÉÀÇÈ°µ«»£§");
+
+} // namespace
+
+class TestWindowModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void decimalTextIsWrittenDigitByDigit_data();
+    void decimalTextIsWrittenDigitByDigit();
+    void startUpMatchesTheModel();
+    void randomUserActionsMatchTheModel();
+    void cleanupTestCase();
+
+private:
+    struct Window
+    {
+        kirvalo::MainWindow main;
+        std::array<QGroupBox *, model::frameCount> frames{};
+        std::array<std::array<QRadioButton *, model::colourRows>, model::frameCount> options{};
+        std::array<QLineEdit *, model::boxCount> boxes{};
+        std::vector<QWidget *> notice;
+        QPushButton *calculate = nullptr;
+        QPushButton *clear = nullptr;
+        QPushButton *restart = nullptr;
+        QPushButton *information = nullptr;
+        std::vector<QWidget *> clickable; // every control but Quit
+    };
+
+    static bool findControls(Window &window);
+    static QString firstDifference(Window &window, const model::State &expected);
+    static bool activate(Window &window);
+    static void pressShortcut(Window &window, Qt::Key key, QPushButton *button);
+};
+
+void TestWindowModel::initTestCase()
+{
+    previousHandler = qInstallMessageHandler(dropExpectedNotes);
+    qInfo("random start value %u (KIRVALO_RANDOM_START), %d actions (KIRVALO_MODEL_ACTIONS)",
+          randomStart(), actionCount());
+}
+
+void TestWindowModel::cleanupTestCase()
+{
+    qInstallMessageHandler(previousHandler);
+}
+
+void TestWindowModel::decimalTextIsWrittenDigitByDigit_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("exponent");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("whole ohms") << 100 << 2 << QStringLiteral("10000");
+    QTest::newRow("hundredths") << 1 << -2 << QStringLiteral("0,01");
+    QTest::newRow("one decimal") << 47 << -1 << QStringLiteral("4,7");
+    QTest::newRow("tenth of a micro") << 1 << -7 << QStringLiteral("0,0000001");
+    QTest::newRow("trailing zeros dropped") << 470 << -3 << QStringLiteral("0,47");
+    QTest::newRow("comma inside") << 999 << -2 << QStringLiteral("9,99");
+    QTest::newRow("largest") << 999 << 9 << QStringLiteral("999000000000");
+    QTest::newRow("zero") << 0 << 5 << QStringLiteral("0");
+}
+
+void TestWindowModel::decimalTextIsWrittenDigitByDigit()
+{
+    QFETCH(int, n);
+    QFETCH(int, exponent);
+    QFETCH(QString, text);
+    QCOMPARE(model::WindowModel::decimalText(n, exponent), text);
+}
+
+bool TestWindowModel::findControls(Window &window)
+{
+    QWidget &form = window.main.form();
+    for (int f = 0; f < model::frameCount; ++f) {
+        const Frame frame = Frame(f);
+        window.frames[f] = form.findChild<QGroupBox *>(QLatin1String(model::frameName(frame)));
+        if (!window.frames[f])
+            return false;
+        for (int row = 0; row < model::rowCount(frame); ++row) {
+            window.options[f][row] = form.findChild<QRadioButton *>(model::optionName(frame, row));
+            if (!window.options[f][row])
+                return false;
+        }
+    }
+    for (int b = 0; b < model::boxCount; ++b) {
+        window.boxes[b] = form.findChild<QLineEdit *>(QLatin1String(model::boxName(Box(b))));
+        if (!window.boxes[b])
+            return false;
+    }
+    for (const char *name : model::noticeControls) {
+        window.notice.push_back(form.findChild<QWidget *>(QLatin1String(name)));
+        if (!window.notice.back())
+            return false;
+    }
+    window.calculate = form.findChild<QPushButton *>(QStringLiteral("Command1"));
+    window.clear = form.findChild<QPushButton *>(QStringLiteral("Command2"));
+    window.restart = form.findChild<QPushButton *>(QStringLiteral("Command4"));
+    window.information = form.findChild<QPushButton *>(QStringLiteral("Command5"));
+    const QRegularExpression controlName(
+            QStringLiteral("^(Command|Frame|Option|Text|Label|Line|Image)[0-9]+$"));
+    for (QWidget *widget : form.findChildren<QWidget *>()) {
+        if (controlName.match(widget->objectName()).hasMatch()
+            && widget->objectName() != QLatin1String("Command3"))
+            window.clickable.push_back(widget);
+    }
+    return window.calculate && window.clear && window.restart && window.information;
+}
+
+QString TestWindowModel::firstDifference(Window &window, const model::State &expected)
+{
+    const kirvalo::ResistorReading &reading = window.main.reading();
+    const model::Fields &fields = expected.fields;
+    const std::pair<const char *, std::pair<double, double>> numbers[] = {
+        {"Band1Digit", {reading.Band1Digit, fields.band1Digit}},
+        {"Band2Digit", {reading.Band2Digit, fields.band2Digit}},
+        {"Band3Digit", {reading.Band3Digit, fields.band3Digit}},
+        {"ValueOhm", {reading.ValueOhm, fields.valueOhm}},
+        {"MultiplierExponent", {reading.MultiplierExponent, fields.multiplierExponent}},
+        {"ValueKiloOhm", {reading.ValueKiloOhm, fields.valueKiloOhm}},
+        {"ValueMegaOhm", {reading.ValueMegaOhm, fields.valueMegaOhm}},
+    };
+    for (const auto &[name, values] : numbers) {
+        if (values.first != values.second)
+            return QStringLiteral("%1: window %2, model %3")
+                    .arg(QLatin1String(name))
+                    .arg(values.first, 0, 'g', 17)
+                    .arg(values.second, 0, 'g', 17);
+    }
+    for (int b = 0; b < model::boxCount; ++b) {
+        const QString text = window.boxes[b]->text();
+        if (text != expected.texts[b])
+            return QStringLiteral("%1 text: window %2, model %3")
+                    .arg(QLatin1String(model::boxName(Box(b))), quoted(text),
+                         quoted(expected.texts[b]));
+        if (!window.boxes[b]->isEnabled())
+            return QStringLiteral("%1 is disabled").arg(QLatin1String(model::boxName(Box(b))));
+    }
+    auto yesNo = [](bool value) { return value ? QStringLiteral("yes") : QStringLiteral("no"); };
+    for (int f = 0; f < model::frameCount; ++f) {
+        const Frame frame = Frame(f);
+        const QString frameName = QLatin1String(model::frameName(frame));
+        QGroupBox *box = window.frames[f];
+        if (box->isEnabled() != expected.frameEnabled[f])
+            return QStringLiteral("%1 enabled: window %2, model %3")
+                    .arg(frameName, yesNo(box->isEnabled()), yesNo(expected.frameEnabled[f]));
+        if (frame != model::BandCount && box->title() != expected.frameCaption[f])
+            return QStringLiteral("%1 caption: window %2, model %3")
+                    .arg(frameName, quoted(box->title()), quoted(expected.frameCaption[f]));
+        for (int row = 0; row < model::rowCount(frame); ++row) {
+            QRadioButton *option = window.options[f][row];
+            const QString name = option->objectName();
+            const bool selected = expected.selectedRow[f] == row;
+            if (option->isChecked() != selected)
+                return QStringLiteral("%1 selected: window %2, model %3")
+                        .arg(name, yesNo(option->isChecked()), yesNo(selected));
+            const bool ownEnabled = !option->testAttribute(Qt::WA_ForceDisabled);
+            if (ownEnabled != expected.optionEnabled[f][row])
+                return QStringLiteral("%1 enabled setting: window %2, model %3")
+                        .arg(name, yesNo(ownEnabled), yesNo(expected.optionEnabled[f][row]));
+            const bool usable = expected.optionEnabled[f][row] && expected.frameEnabled[f];
+            if (option->isEnabled() != usable)
+                return QStringLiteral("%1 takes clicks: window %2, model %3")
+                        .arg(name, yesNo(option->isEnabled()), yesNo(usable));
+        }
+    }
+    for (QWidget *widget : window.notice) {
+        if (widget->isHidden() == expected.noticeVisible)
+            return QStringLiteral("%1 visible: window %2, model %3")
+                    .arg(widget->objectName(), yesNo(!widget->isHidden()),
+                         yesNo(expected.noticeVisible));
+    }
+    for (QPushButton *button :
+         {window.calculate, window.clear, window.restart, window.information}) {
+        if (!button->isEnabled())
+            return QStringLiteral("%1 is disabled").arg(button->objectName());
+    }
+    return {};
+}
+
+bool TestWindowModel::activate(Window &window)
+{
+    QWidget &form = window.main.form();
+    if (QApplication::activeWindow() == &form)
+        return true;
+    form.activateWindow();
+    return QTest::qWaitForWindowActive(&form);
+}
+
+// Alt+letter clicks the button the way a mnemonic does: the button goes down
+// and clicks itself a moment later. Wait for that click to be over.
+void TestWindowModel::pressShortcut(Window &window, Qt::Key key, QPushButton *button)
+{
+    QWidget *target = QApplication::focusWidget();
+    QTest::keyClick(target ? target : &window.main.form(), key, Qt::AltModifier);
+    QDeadlineTimer deadline(5000);
+    while (button->isDown() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+}
+
+void TestWindowModel::startUpMatchesTheModel()
+{
+    Window window;
+    QVERIFY2(findControls(window), "a control of the window is missing");
+    model::WindowModel expected;
+    QCOMPARE(firstDifference(window, expected.state()), QString());
+    window.main.load();
+    expected.load();
+    QCOMPARE(firstDifference(window, expected.state()), QString());
+}
+
+void TestWindowModel::randomUserActionsMatchTheModel()
+{
+    const quint32 start = randomStart();
+    const int actions = actionCount();
+    std::mt19937 random(start);
+    auto below = [&random](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random)); };
+
+    Window window;
+    QVERIFY2(findControls(window), "a control of the window is missing");
+    QHash<QWidget *, std::pair<Frame, int>> optionPlace;
+    for (int f = 0; f < model::frameCount; ++f)
+        for (int row = 0; row < model::rowCount(Frame(f)); ++row)
+            optionPlace.insert(window.options[f][row], {Frame(f), row});
+
+    model::WindowModel expected;
+    MessageBoxCloser closer;
+    window.main.load();
+    expected.load();
+    QWidget &form = window.main.form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY2(activate(window), "the window could not be made active");
+    QCOMPARE(firstDifference(window, expected.state()), QString());
+
+    int weightSum = 0;
+    for (const Weighted &w : actionWeights)
+        weightSum += w.weight;
+
+    std::deque<QString> recent; // the last few actions, for the failure message
+    // What the run did, told at its end: a run that never selects, calculates
+    // or opens a box proves little.
+    int selections = 0, resultsShown = 0, boxes = 0, shortcuts = 0, typings = 0;
+    for (int number = 1; number <= actions; ++number) {
+        int pick = below(weightSum);
+        Action action = actionWeights[0].action;
+        for (const Weighted &w : actionWeights) {
+            if (pick < w.weight) {
+                action = w.action;
+                break;
+            }
+            pick -= w.weight;
+        }
+
+        const model::State before = expected.state();
+        QString what;
+        switch (action) {
+        case Action::ClickControl: {
+            QWidget *control = window.clickable.at(below(int(window.clickable.size())));
+            what = QStringLiteral("click %1").arg(control->objectName());
+            QTest::mouseClick(control, Qt::LeftButton);
+            if (auto place = optionPlace.constFind(control); place != optionPlace.cend())
+                expected.clickOption(place->first, place->second);
+            else if (control == window.calculate)
+                expected.calculate();
+            else if (control == window.clear)
+                expected.clear();
+            else if (control == window.restart)
+                expected.restart();
+            else if (control == window.information)
+                expected.information();
+            break;
+        }
+        case Action::Calculate:
+            what = QStringLiteral("click Command1");
+            QTest::mouseClick(window.calculate, Qt::LeftButton);
+            expected.calculate();
+            break;
+        case Action::Clear:
+            what = QStringLiteral("click Command2");
+            QTest::mouseClick(window.clear, Qt::LeftButton);
+            expected.clear();
+            break;
+        case Action::Restart:
+            what = QStringLiteral("click Command4");
+            QTest::mouseClick(window.restart, Qt::LeftButton);
+            expected.restart();
+            break;
+        case Action::Information:
+            what = QStringLiteral("click Command5");
+            QTest::mouseClick(window.information, Qt::LeftButton);
+            expected.information();
+            break;
+        case Action::AltC:
+        case Action::AltE: {
+            const bool calculate = action == Action::AltC;
+            what = calculate ? QStringLiteral("Alt+C") : QStringLiteral("Alt+E");
+            QVERIFY2(activate(window), "the window could not be made active");
+            pressShortcut(window, calculate ? Qt::Key_C : Qt::Key_E,
+                          calculate ? window.calculate : window.clear);
+            if (calculate)
+                expected.calculate();
+            else
+                expected.clear();
+            break;
+        }
+        case Action::Type: {
+            const Box box = Box(below(model::boxCount));
+            QString typed;
+            for (int n = 1 + below(6); n > 0; --n)
+                typed += typedAlphabet.at(below(int(typedAlphabet.size())));
+            what = QStringLiteral("type %1 into %2")
+                           .arg(quoted(typed), QLatin1String(model::boxName(box)));
+            QLineEdit *edit = window.boxes[box];
+            QTest::mouseClick(edit, Qt::LeftButton);
+            QTest::keyClick(edit, Qt::Key_End);
+            QTest::keyClicks(edit, typed);
+            expected.type(box, typed);
+            break;
+        }
+        case Action::Tab: {
+            QWidget *focus = QApplication::focusWidget();
+            what = QStringLiteral("Tab from %1")
+                           .arg(focus ? focus->objectName() : QStringLiteral("nowhere"));
+            QTest::keyClick(focus ? focus : &form, Qt::Key_Tab);
+            break;
+        }
+        }
+        QCoreApplication::processEvents();
+
+        recent.push_back(what);
+        if (recent.size() > 8)
+            recent.pop_front();
+        const auto seen = closer.takeSeen();
+        const auto shown = expected.takeMessageBoxes();
+        QString difference;
+        if (seen != shown) {
+            QStringList windowBoxes, modelBoxes;
+            for (const auto &box : seen)
+                windowBoxes << describe(box);
+            for (const auto &box : shown)
+                modelBoxes << describe(box);
+            difference = QStringLiteral("message boxes: window {%1}, model {%2}")
+                                 .arg(windowBoxes.join(QLatin1String(", ")),
+                                      modelBoxes.join(QLatin1String(", ")));
+        } else {
+            difference = firstDifference(window, expected.state());
+        }
+        boxes += int(seen.size());
+        shortcuts += action == Action::AltC || action == Action::AltE;
+        typings += action == Action::Type;
+        selections += before.selectedRow != expected.state().selectedRow;
+        resultsShown += before.texts[model::Ohm] != expected.state().texts[model::Ohm];
+        if (!difference.isEmpty()) {
+            const QString message =
+                    QStringLiteral("random start value %1, action %2 of %3 (%4): %5\n"
+                                   "   last actions: %6")
+                            .arg(start)
+                            .arg(number)
+                            .arg(actions)
+                            .arg(what, difference,
+                                 QStringList(recent.begin(), recent.end())
+                                         .join(QLatin1String(" | ")));
+            QFAIL(qPrintable(message));
+        }
+    }
+    qInfo("%d actions: %d changed a selection, %d showed a new result, %d message boxes, "
+          "%d shortcuts, %d typings",
+          actions, selections, resultsShown, boxes, shortcuts, typings);
+}
+
+QTEST_MAIN(TestWindowModel)
+#include "tst_window_model.moc"
