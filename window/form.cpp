@@ -1,5 +1,7 @@
 #include "window/form.h"
 
+#include "window/accessibility.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,6 +108,7 @@ Form::Form(QWidget *parent) : QWidget(parent)
         if (entry.kind == layout::Kind::TextBox)
             entry.widget->raise();
     setTabOrder();
+    applyAccessibleNames(*this);
     control(QStringLiteral("Text1")).widget->setFocus();
 }
 
