@@ -1,6 +1,9 @@
 # The Debian packages the program needs to build and run; sourced by the
-# run and test scripts.
+# run, test and package scripts.
 # shellcheck disable=SC2034
 build_packages=(g++ cmake make qt6-base-dev libgl-dev fonts-liberation2)
-# ... and what the tests need on top.
-test_packages=()
+# ... and what the tests need on top: the packaging checks validate the desktop
+# entry and metainfo, build the Debian package and compile the Windows resources.
+test_packages=(desktop-file-utils appstream dpkg-dev file binutils-mingw-w64-x86-64)
+# ... and what scripts/package.sh needs on top of the build packages.
+package_packages=(dpkg-dev file)

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the Debian package of Kirvalo from a Release build in build-package/.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$root/scripts/packages.sh"
+build=$root/build-package
+echo "Building the Debian package of Kirvalo in $build."
+"$root/scripts/install-packages.sh" "${build_packages[@]}" "${package_packages[@]}"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)" >/dev/null
+rm -f "$build"/kirvalo_*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+echo "Package: $(ls "$build"/kirvalo_*.deb)"
