@@ -30,6 +30,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
     || fail "Description: $(field Description)"
 field Description | grep -q '^ Kirvalo reads the value of a resistor' \
     || fail "no long description: $(field Description)"
+field Description | awk 'length > 80 { exit 1 }' || fail "Description lines over 80 characters"
 
 # Depends: the libraries the program links, found by dpkg-shlibdeps with
 # their lowest versions, and the font the window is drawn in.

@@ -33,6 +33,7 @@ for line in \
     'Icon=kirvalo' \
     'Exec=kirvalo' \
     'Terminal=false' \
+    'StartupWMClass=Kirvalo' \
     'Categories=Education;Electronics;'; do
     grep -qxF -- "$line" "$desktop" || fail "no line '$line' in $app_id.desktop"
 done
