@@ -9,5 +9,8 @@ echo "Building the Debian package of Kirvalo in $build."
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" >/dev/null
 rm -f "$build"/kirvalo_*.deb
-(cd "$build" && cpack -G DEB >/dev/null)
+if ! (cd "$build" && cpack -G DEB >"$build/cpack.log" 2>&1); then
+    cat "$build/cpack.log" >&2
+    exit 1
+fi
 echo "Package: $(ls "$build"/kirvalo_*.deb)"
