@@ -41,10 +41,13 @@ done
 # The metainfo: valid for AppStream, alone and together with the desktop entry
 # and icons of the installed tree, and carrying the project's own facts.
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
+# appstreamcli passes a file with remarks; here a single remark fails.
 report=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) \
     || fail "appstreamcli validate: $report"
-report=$(appstreamcli validate-tree --no-net "$prefix" 2>&1) \
+[[ $report == '✔ Validation was successful.' ]] || fail "appstreamcli validate: $report"
+report=$(appstreamcli validate-tree --no-net --pedantic "$prefix" 2>&1) \
     || fail "appstreamcli validate-tree: $report"
+[[ $report == '✔ Validation was successful.' ]] || fail "appstreamcli validate-tree: $report"
 for line in \
     "<id>$app_id</id>" \
     '<metadata_license>CC0-1.0</metadata_license>' \
