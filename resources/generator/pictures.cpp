@@ -1,0 +1,236 @@
+#include "pictures.h"
+
+#include "encoders.h"
+#include "glyphs.h"
+
+#include <algorithm>
+#include <limits>
+#include <string_view>
+#include <utility>
+
+using draw::at;
+using draw::Canvas;
+using draw::Contour;
+using draw::kSubpixel;
+using draw::Paint;
+using draw::Path;
+using draw::Pixel;
+using draw::Rgb;
+using draw::Transform;
+
+namespace pictures {
+
+namespace {
+
+constexpr Rgb kBlack { 0, 0, 0 };
+constexpr Rgb kWhite { 255, 255, 255 };
+constexpr Pixel kWindowGrey { 192, 192, 192, 255 };
+constexpr Pixel kTransparent { 0, 0, 0, 0 };
+
+struct Layer
+{
+    Rgb colour;
+    Path outline;
+};
+
+// ---- window icon ----
+//
+// Drawn on a 32-unit grid. Slanted edges cross pixel rows half-way between
+// pixel centres, so the 32-pixel version, which samples pixel centres only,
+// comes out as clean pixel art, while larger sizes show the slants.
+
+std::vector<Layer> iconLayers()
+{
+    constexpr Rgb yellow { 255, 255, 0 };
+    constexpr Rgb red { 255, 0, 0 };
+    constexpr Rgb blue { 0, 0, 255 };
+
+    // "Ohm" in the upper part.
+    Path word;
+    // O, with a hole
+    word.addPolygon({ at(4.5, 1), at(7.5, 1), at(10, 3.5), at(10, 8.5), at(7.5, 11), at(4.5, 11),
+        at(2, 8.5), at(2, 3.5) });
+    word.addPolygon({ at(4.5, 3), at(7.5, 3), at(8, 3.5), at(8, 8.5), at(7.5, 9), at(4.5, 9),
+                        at(4, 8.5), at(4, 3.5) },
+        true);
+    // h: stem and arch
+    word.addRect(at(11, 1), at(13, 11));
+    word.addPolygon({ at(12, 4), at(16.5, 4), at(18, 5.5), at(18, 11), at(16, 11), at(16, 6.5),
+        at(15.5, 6), at(12, 6) });
+    // m: stem and two arches, with a notch between the arches
+    word.addRect(at(19, 4), at(21, 11));
+    word.addPolygon({ at(20, 4), at(23.5, 4), at(25, 5.5), at(25, 11), at(23, 11), at(23, 6.5),
+        at(22.5, 6), at(20, 6) });
+    word.addPolygon({ at(25, 4), at(27.5, 4), at(29, 5.5), at(29, 11), at(27, 11), at(27, 6.5),
+        at(26.5, 6), at(25, 6) });
+
+    // A resistor lying below: leads, black rim, yellow body, colour bands.
+    Path leads;
+    leads.addRect(at(1, 16), at(7, 17));
+    leads.addRect(at(25, 16), at(31, 17));
+    Path rim;
+    rim.addPolygon({ at(7.5, 13), at(24.5, 13), at(27, 15.5), at(27, 17.5), at(24.5, 20),
+        at(7.5, 20), at(5, 17.5), at(5, 15.5) });
+    Path body;
+    body.addPolygon({ at(7.5, 14), at(24.5, 14), at(26, 15.5), at(26, 17.5), at(24.5, 19),
+        at(7.5, 19), at(6, 17.5), at(6, 15.5) });
+    Path redBand;
+    redBand.addRect(at(8, 14), at(10, 19));
+    Path blackBands;
+    blackBands.addRect(at(12, 14), at(14, 19));
+    blackBands.addRect(at(16, 14), at(18, 19));
+    Path blueBand;
+    blueBand.addRect(at(22, 14), at(24, 19));
+
+    return { { kBlack, leads }, { kBlack, rim }, { yellow, body }, { red, redBand },
+        { kBlack, blackBands }, { blue, blueBand }, { kBlack, word } };
+}
+
+} // namespace
+
+Canvas windowIcon(int size)
+{
+    Canvas canvas(size, size, kTransparent);
+    const Transform transform = Transform::scale(size, 32);
+    const int samples = size == 32 ? 1 : 16;
+    for (const Layer &layer : iconLayers())
+        canvas.fill(layer.outline.flatten(transform), Paint::plain(layer.colour), samples);
+    return canvas;
+}
+
+QByteArray windowIconSvg()
+{
+    std::vector<draw::SvgShape> shapes;
+    for (const Layer &layer : iconLayers())
+        shapes.push_back({ layer.colour, layer.outline.flatten(Transform {}) });
+    return draw::encodeSvg(32, 128, "Kirvalo", shapes);
+}
+
+// ---- warning sign ----
+
+Canvas warningSign()
+{
+    Canvas canvas(35, 30, kWindowGrey);
+    constexpr int samples = 16;
+    const Transform none;
+
+    // Three triangles sharing their inner centre, each inset from the one
+    // before: a dark red edge, the red border, the white field. Their bases
+    // lie on pixel edges so that they stay crisp.
+    Path edge;
+    edge.addRoundedPolygon({ at(17.5, 0.5), at(34.5, 29), at(0.5, 29) }, 3, 40);
+    Path border;
+    border.addRoundedPolygon({ at(17.5, 2.5), at(32.75, 28), at(2.25, 28) }, 3, 40);
+    Path field;
+    field.addRoundedPolygon({ at(17.5, 8.25), at(27.5, 25), at(7.5, 25) }, 1, 12);
+    // The exclamation mark, three pixels wide, on whole pixels.
+    Path mark;
+    mark.addPolygon({ at(16, 13), at(19, 13), at(19, 19), at(16, 19) });
+    mark.addPolygon({ at(16.5, 21), at(18.5, 21), at(19, 21.5), at(19, 23.5), at(18.5, 24),
+        at(16.5, 24), at(16, 23.5), at(16, 21.5) });
+
+    canvas.fill(edge.flatten(none), Paint::plain({ 150, 0, 0 }), samples);
+    canvas.fill(border.flatten(none), Paint::plain({ 230, 0, 0 }), samples);
+    canvas.fill(field.flatten(none), Paint::plain(kWhite), samples);
+    canvas.fill(mark.flatten(none), Paint::plain(kBlack), samples);
+    return canvas;
+}
+
+// ---- banner ----
+
+namespace {
+
+std::vector<Contour> moved(const std::vector<Contour> &contours, std::int64_t dx, std::int64_t dy)
+{
+    std::vector<Contour> out = contours;
+    for (Contour &c : out) {
+        for (draw::Point &p : c) {
+            p.x += dx;
+            p.y += dy;
+        }
+    }
+    return out;
+}
+
+void append(std::vector<Contour> &to, const std::vector<Contour> &from)
+{
+    to.insert(to.end(), from.begin(), from.end());
+}
+
+} // namespace
+
+Canvas banner()
+{
+    constexpr int width = 526;
+    constexpr int height = 89;
+    constexpr std::string_view text = "Kirvalo !";
+    constexpr std::int64_t letterSpacing = 25; // glyph units
+
+    Path line;
+    std::int64_t pen = 0;
+    for (char c : text) {
+        const draw::Glyph glyph = draw::bannerGlyph(c);
+        line.addPath(glyph.outline.translated(pen, 0));
+        pen += glyph.advance + letterSpacing;
+    }
+
+    // 700 glyph units make 64 pixels; letters are widened by 12 % and
+    // slanted by 0.22 (about 12.4 degrees); glyph y grows upwards.
+    Transform slanted;
+    slanted.den = 700 * 100;
+    slanted.xx = kSubpixel * 64 * 112;
+    slanted.xy = kSubpixel * 64 * 22;
+    slanted.yy = -kSubpixel * 64 * 100;
+    const std::vector<Contour> letters = line.flatten(slanted);
+
+    // The extrusion: copies of the letters moved down and to the right, half
+    // a pixel at a time, filled as one outline.
+    constexpr std::int64_t depthSteps = 12;
+    constexpr std::int64_t step = kSubpixel / 2;
+    std::vector<Contour> extrusion;
+    for (std::int64_t k = 1; k <= depthSteps; ++k)
+        append(extrusion, moved(letters, k * step, k * step));
+
+    // Centre the whole drawing, extrusion included.
+    std::int64_t left = std::numeric_limits<std::int64_t>::max(), top = left;
+    std::int64_t right = std::numeric_limits<std::int64_t>::min(), bottom = right;
+    for (const auto &set : { letters, extrusion }) {
+        for (const Contour &c : set) {
+            for (const draw::Point &q : c) {
+                left = std::min(left, q.x);
+                right = std::max(right, q.x);
+                top = std::min(top, q.y);
+                bottom = std::max(bottom, q.y);
+            }
+        }
+    }
+    const std::int64_t dx = draw::divFloor(width * kSubpixel - (right - left), 2) - left;
+    const std::int64_t dy = draw::divFloor(height * kSubpixel - (bottom - top), 2) - top;
+
+    // A thin dark rim around letters and extrusion keeps the light faces
+    // apart from the grey ground: the same outlines moved one pixel in eight
+    // directions.
+    std::vector<Contour> rim;
+    constexpr std::int64_t diagonal = kSubpixel * 3 / 4;
+    for (const auto &[x, y] :
+        { std::pair { kSubpixel, std::int64_t(0) }, std::pair { -kSubpixel, std::int64_t(0) },
+            std::pair { std::int64_t(0), kSubpixel }, std::pair { std::int64_t(0), -kSubpixel },
+            std::pair { diagonal, diagonal }, std::pair { diagonal, -diagonal },
+            std::pair { -diagonal, diagonal }, std::pair { -diagonal, -diagonal } }) {
+        append(rim, moved(letters, x, y));
+        append(rim, moved(extrusion, x, y));
+    }
+
+    Canvas canvas(width, height, kWindowGrey);
+    constexpr int samples = 16;
+    const std::int64_t faceTop = top + dy;
+    const std::int64_t faceBottom = faceTop + 64 * kSubpixel;
+    canvas.fill(moved(rim, dx, dy), Paint::plain({ 92, 40, 0 }), samples);
+    canvas.fill(moved(extrusion, dx, dy),
+        { { 176, 88, 16 }, { 110, 48, 6 }, faceTop, faceBottom + depthSteps * step }, samples);
+    canvas.fill(moved(letters, dx, dy), { { 255, 222, 84 }, { 240, 140, 16 }, faceTop, faceBottom },
+        samples);
+    return canvas;
+}
+
+} // namespace pictures

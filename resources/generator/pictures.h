@@ -1,0 +1,21 @@
+// The program's pictures: the window icon, the warning sign next to the
+// result and the banner at the top of the window.
+#pragma once
+
+#include "raster.h"
+
+#include <QByteArray>
+
+namespace pictures {
+
+// The window icon at `size` pixels. At 32 pixels it is pixel art in the
+// 16-colour palette with hard edges (the .ico); larger sizes are smooth
+// drawings of the same outlines.
+draw::Canvas windowIcon(int size);
+QByteArray windowIconSvg();
+
+// 35 × 30 and 526 × 89 pixels, on the light grey of the window.
+draw::Canvas warningSign();
+draw::Canvas banner();
+
+} // namespace pictures
