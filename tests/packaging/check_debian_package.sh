@@ -56,5 +56,7 @@ awk '$1 !~ /^d/ && $6 != "./usr/bin/kirvalo" && $1 != "-rw-r--r--" { print; bad 
 grep -qE '^-rwxr-xr-x .* \./usr/bin/kirvalo$' <<<"$listing" || fail "usr/bin/kirvalo is not in mode 755"
 dpkg-deb -x "$deb" "$out/tree"
 file "$out/tree/usr/bin/kirvalo" | grep -q ', stripped' || fail "usr/bin/kirvalo is not stripped"
+readelf -d "$out/tree/usr/bin/kirvalo" | grep -E 'RPATH|RUNPATH' \
+    && fail "usr/bin/kirvalo carries a library search path"
 
 echo "$(basename "$deb"): Depends: $depends"
