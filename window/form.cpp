@@ -38,6 +38,8 @@ QWidget *createLine(QWidget *parent)
     QPalette red = line->palette();
     red.setColor(QPalette::Window, QColor(255, 0, 0));
     line->setPalette(red);
+    // Its own role: it would otherwise paint with the form's Button role.
+    line->setBackgroundRole(QPalette::Window);
     line->setAutoFillBackground(true);
     return line;
 }
@@ -71,6 +73,19 @@ QLabel *createImage(QWidget *parent, const char *picture)
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return image;
 }
+
+// An option of a frame. Qt moves the tab stop of an exclusive group to the
+// option that last took the focus and takes it from all the others; here each
+// option keeps the tab stop the window gives it, so that Tab visits every
+// enabled option that has one.
+class OptionButton : public QRadioButton
+{
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override { QWidget::focusInEvent(event); }
+};
 
 QPushButton *createCommandButton(QWidget *parent, const QString &caption)
 {
@@ -132,7 +147,7 @@ QWidget *Form::createControl(const layout::Control &row)
         return new QGroupBox(caption, container);
     case layout::Kind::OptionButton: {
         // Options are exclusive among the children of their frame, and only there.
-        auto *option = new QRadioButton(caption, container);
+        auto *option = new OptionButton(caption, container);
         option->setChecked(row.selected);
         connect(option, &QRadioButton::toggled, this, [this, option](bool selected) {
             if (selected)

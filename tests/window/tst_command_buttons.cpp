@@ -1,0 +1,207 @@
+// The five command buttons, clicked with the mouse: clear, restart, the two
+// message boxes read from the live box, and quit, which ends the event loop.
+#include "window_test_support.h"
+
+using namespace windowtest;
+
+namespace {
+
+QString bandCountOption(int bands)
+{
+    return bands == 4 ? QStringLiteral("Option56")
+                      : bands == 5 ? QStringLiteral("Option57") : QStringLiteral("Option69");
+}
+
+// Runs the application's event loop as main() does, with an action queued in
+// it; returns the loop's exit status, or -1 when the loop had to be stopped
+// because nothing ended it.
+int runEventLoopWith(const std::function<void()> &action)
+{
+    QTimer stop;
+    stop.setSingleShot(true);
+    bool stopped = false;
+    QObject::connect(&stop, &QTimer::timeout, [&stopped] {
+        stopped = true;
+        QCoreApplication::exit(99);
+    });
+    stop.start(20000);
+    QTimer::singleShot(0, action);
+    const int status = QApplication::exec();
+    return stopped ? -1 : status;
+}
+
+} // namespace
+
+class TestCommandButtons : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { kirvalo::applyWindowLook(*qApp); }
+    void init()
+    {
+        m_boxes.start();
+        m_window.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_window.form()));
+    }
+    void cleanup()
+    {
+        m_window.close();
+        m_boxes.stop();
+    }
+
+    void clearEmptiesEverythingAndKeepsTheLayout_data() { bandCounts(); }
+    void clearEmptiesEverythingAndKeepsTheLayout()
+    {
+        QFETCH(int, bands);
+        fillIn(bands);
+
+        m_window.press("Command2");
+
+        QCOMPARE(m_window.fields(), zeroFields());
+        QCOMPARE(m_window.texts(), emptyTexts());
+        QCOMPARE(m_window.selectedColours(), QStringList());
+        QCOMPARE(m_window.selectedOptions(), QStringList{bandCountOption(bands)});
+        QCOMPARE(m_window.frame("Frame5").title(), bands >= 5 ? QStringLiteral("Anneau 5") : QString());
+        QCOMPARE(m_window.frame("Frame8").title(), bands == 6 ? QStringLiteral("Anneau 6") : QString());
+        QCOMPARE(m_window.label("Label4").isHidden(), bands == 4);
+        QVERIFY(m_boxes.boxes().isEmpty());
+        expectZeroValueOnCalculate();
+    }
+
+    void restartGoesBackToStartUpAndClears_data() { bandCounts(); }
+    void restartGoesBackToStartUpAndClears()
+    {
+        QFETCH(int, bands);
+        fillIn(bands);
+
+        m_window.press("Command4");
+
+        QCOMPARE(m_window.fields(), zeroFields());
+        QCOMPARE(m_window.texts(), emptyTexts());
+        QCOMPARE(m_window.selectedColours(), QStringList());
+        QCOMPARE(m_window.selectedOptions(), QStringList{"Option56"});
+        QCOMPARE(m_window.frame("Frame5").title(), QString());
+        QVERIFY(!m_window.frame("Frame5").isEnabled());
+        QCOMPARE(m_window.frame("Frame8").title(), QString());
+        QVERIFY(!m_window.frame("Frame8").isEnabled());
+        QVERIFY(m_window.label("Label4").isHidden());
+        QVERIFY(m_window.control("Line1").isHidden());
+        QVERIFY(m_boxes.boxes().isEmpty());
+        expectZeroValueOnCalculate();
+    }
+
+    void aZeroValueIsRefusedAndTheResultsStay()
+    {
+        m_window.pick({"Option2", "Option22", "Option23", "Option36"});
+        m_window.press("Command1");
+        QCOMPARE(m_window.reading().ValueOhm, 10000.0);
+        m_window.click("Option1"); // Noir on band 1: 000 x 10^2
+
+        m_window.press("Command1");
+
+        QCOMPARE(m_boxes.boxes().size(), 1);
+        const ShownBox box = m_boxes.boxes().first();
+        QCOMPARE(box.text, zeroValueText());
+        QCOMPARE(box.title, QStringLiteral("Valeur"));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.buttonCount, 1);
+        QCOMPARE(box.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(m_window.text("Text4"), QStringLiteral("10000"));
+        QCOMPARE(m_window.text("Text5"), QStringLiteral("10"));
+        QCOMPARE(m_window.text("Text9"), QStringLiteral("0,01"));
+        QCOMPARE(m_window.reading().ValueOhm, 0.0);
+    }
+
+    void informationShowsTheHomePageAndChangesNothing()
+    {
+        fillIn(5);
+        const WindowState before = WindowState::of(m_window);
+
+        m_window.press("Command5");
+
+        QCOMPARE(m_boxes.boxes().size(), 1);
+        const ShownBox box = m_boxes.boxes().first();
+        QCOMPARE(box.text, homePageText());
+        QCOMPARE(box.title, QStringLiteral("Informations"));
+        QCOMPARE(box.icon, QMessageBox::Information);
+        QCOMPARE(box.buttonCount, 1);
+        QCOMPARE(box.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        compareStates(WindowState::of(m_window), before);
+        QCOMPARE(m_window.frame("Frame5").title(), QStringLiteral("Anneau 5"));
+        QVERIFY(m_window.form().isVisible());
+    }
+
+    void quitEndsTheEventLoopWithStatus0_data()
+    {
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::newRow("click on Quitter") << false;
+        QTest::newRow("Alt+Q") << true;
+    }
+    void quitEndsTheEventLoopWithStatus0()
+    {
+        QFETCH(bool, byKeyboard);
+        fillIn(4);
+        const WindowState before = WindowState::of(m_window);
+
+        const int status = runEventLoopWith([this, byKeyboard] {
+            if (byKeyboard)
+                QTest::keyClick(&m_window.form(), Qt::Key_Q, Qt::AltModifier);
+            else
+                m_window.press("Command3");
+        });
+
+        QCOMPARE(status, 0);
+        QVERIFY(m_boxes.boxes().isEmpty());
+        QVERIFY(!m_window.form().isVisible());
+        compareStates(WindowState::of(m_window), before);
+    }
+
+    void closingTheWindowRunsNoHandler()
+    {
+        fillIn(6);
+        const WindowState before = WindowState::of(m_window);
+
+        const int status = runEventLoopWith([this] { m_window.form().close(); });
+
+        QCOMPARE(status, 0);
+        QVERIFY(m_boxes.boxes().isEmpty());
+        compareStates(WindowState::of(m_window), before);
+        QCOMPARE(m_window.frame("Frame8").title(), QStringLiteral("Anneau 6"));
+    }
+
+private:
+    static void bandCounts()
+    {
+        QTest::addColumn<int>("bands");
+        QTest::newRow("4 anneaux") << 4;
+        QTest::newRow("5 anneaux") << 5;
+        QTest::newRow("6 anneaux") << 6;
+    }
+
+    // The layout of that band count, a colour on each of bands 1 to 4 and a
+    // calculated value: Rouge Violet Noir Orange, 270 x 10^3.
+    void fillIn(int bands)
+    {
+        if (bands != 4)
+            m_window.click(bandCountOption(bands));
+        m_window.pick({"Option3", "Option15", "Option23", "Option37"});
+        m_window.press("Command1");
+        QCOMPARE(m_window.texts(), QStringList({"Text1=2", "Text2=7", "Text3=0", "Text4=270000",
+                                                "Text5=270", "Text6=3", "Text9=0,27"}));
+    }
+
+    void expectZeroValueOnCalculate()
+    {
+        m_window.press("Command1");
+        QCOMPARE(m_boxes.boxes().size(), 1);
+        QCOMPARE(m_boxes.boxes().first().text, zeroValueText());
+        QCOMPARE(m_window.texts(), emptyTexts());
+    }
+
+    MessageBoxReader m_boxes;
+    LoadedWindow m_window;
+};
+
+QTEST_MAIN(TestCommandButtons)
+#include "tst_command_buttons.moc"

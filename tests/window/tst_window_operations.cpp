@@ -1,0 +1,310 @@
+// The window operations on the real option buttons: selecting and deselecting,
+// the Click handler that a selection runs inside the setting, and the run-time
+// error that a setting the control cannot take raises, shown by the event
+// dispatch while the program goes on.
+#include "window/handlers.h"
+#include "window/operations.h"
+#include "window/runtime_error.h"
+#include "window/setting.h"
+#include "window_test_support.h"
+
+#include <array>
+
+using namespace windowtest;
+
+Q_DECLARE_METATYPE(kirvalo::Setting)
+
+namespace {
+
+// The window as MainWindow puts it together, with every Click handler that
+// the operations run noted in order before it runs.
+struct Rig
+{
+    kirvalo::Form form;
+    kirvalo::WindowOperations operations{form};
+    kirvalo::Handlers handlers{operations};
+    QStringList ran;
+
+    Rig()
+    {
+        operations.setClickRunner([this](const QString &name) {
+            ran << name;
+            handlers.click(name);
+        });
+    }
+
+    template <class T>
+    T &control(const char *name)
+    {
+        T *found = form.findChild<T *>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("No control named %s", name);
+        return *found;
+    }
+    QRadioButton &option(const char *name) { return control<QRadioButton>(name); }
+    QString text(const char *name) { return control<QLineEdit>(name).text(); }
+    QString caption(const char *name) { return control<QGroupBox>(name).title(); }
+
+    // The texts and captions that a handler can change.
+    QStringList shown()
+    {
+        QStringList all;
+        for (const QString &name : textBoxNames())
+            all << name + QLatin1Char('=') + form.findChild<QLineEdit *>(name)->text();
+        for (const QGroupBox *frame : form.findChildren<QGroupBox *>())
+            all << frame->objectName() + QLatin1Char('=') + frame->title();
+        return all;
+    }
+    std::array<double, 7> fields()
+    {
+        const kirvalo::ResistorReading &r = handlers.reading();
+        return {r.Band1Digit,         r.Band2Digit,   r.Band3Digit,  r.ValueOhm,
+                r.MultiplierExponent, r.ValueKiloOhm, r.ValueMegaOhm};
+    }
+};
+
+} // namespace
+
+class TestWindowOperations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { kirvalo::applyWindowLook(*qApp); }
+    void init()
+    {
+        m_boxes.start();
+        m_rig = std::make_unique<Rig>();
+        m_rig->form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_rig->form));
+    }
+    void cleanup()
+    {
+        m_rig.reset();
+        m_boxes.stop();
+    }
+
+    void selectingDeselectsTheOthersOfItsFrameOnly()
+    {
+        m_rig->operations.setValue("Option24", true); // band 3, Brun
+        m_rig->operations.setValue("Option3", true);  // band 1, Rouge
+        m_rig->operations.setValue("Option5", true);  // band 1, Jaune
+
+        QVERIFY(!m_rig->option("Option3").isChecked());
+        QVERIFY(m_rig->option("Option5").isChecked());
+        QVERIFY(m_rig->option("Option24").isChecked());
+        QCOMPARE(m_rig->ran, QStringList({"Option24", "Option3", "Option5"}));
+        QCOMPARE(m_rig->handlers.reading().Band1Digit, 4.0);
+        QCOMPARE(m_rig->handlers.reading().Band3Digit, 1.0);
+        QCOMPARE(m_rig->text("Text1"), QStringLiteral("4"));
+        QCOMPARE(m_rig->text("Text3"), QStringLiteral("1"));
+    }
+
+    void selectingAColourRunsItsHandlerBeforeReturning_data()
+    {
+        QTest::addColumn<QByteArray>("option");
+        QTest::addColumn<QByteArray>("echoBox");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("band 1 Rouge") << QByteArray("Option3") << QByteArray("Text1") << "2";
+        QTest::newRow("band 2 Blanc") << QByteArray("Option13") << QByteArray("Text2") << "9";
+        QTest::newRow("band 4 Or") << QByteArray("Option44") << QByteArray("Text6") << "-1";
+    }
+    void selectingAColourRunsItsHandlerBeforeReturning()
+    {
+        QFETCH(QByteArray, option);
+        QFETCH(QByteArray, echoBox);
+        QFETCH(QString, shown);
+
+        m_rig->operations.setValue(option.constData(), true);
+
+        // No event has been processed since: the handler ran inside the setting.
+        QCOMPARE(m_rig->ran, QStringList{QString::fromLatin1(option)});
+        QVERIFY(m_rig->option(option.constData()).isChecked());
+        QCOMPARE(m_rig->text(echoBox.constData()), shown);
+    }
+
+    void selectingABandCountRunsItsHandlerBeforeReturning()
+    {
+        m_rig->operations.setValue("Option69", true);
+
+        QCOMPARE(m_rig->ran, QStringList{"Option69"});
+        QCOMPARE(m_rig->caption("Frame8"), QStringLiteral("Anneau 6"));
+        QVERIFY(m_rig->control<QGroupBox>("Frame8").isEnabled());
+        QVERIFY(!m_rig->control<QLabel>("Label4").isHidden());
+    }
+
+    void formLoadRunsOption56ClickInsideIt()
+    {
+        QVERIFY(!m_rig->option("Option56").isChecked());
+
+        m_rig->handlers.Form_Load();
+
+        QCOMPARE(m_rig->ran, QStringList{"Option56"});
+        QVERIFY(m_rig->option("Option56").isChecked());
+        QVERIFY(m_rig->option("Option56").focusPolicy() & Qt::TabFocus);
+        // What only Option56_Click does: the 4-band layout is in place.
+        QCOMPARE(m_rig->caption("Frame5"), QString());
+        QVERIFY(!m_rig->control<QGroupBox>("Frame5").isEnabled());
+        QCOMPARE(m_rig->caption("Frame8"), QString());
+        QVERIFY(!m_rig->control<QGroupBox>("Frame8").isEnabled());
+        QVERIFY(m_rig->control<QLabel>("Label4").isHidden());
+    }
+
+    void selectingTheSelectedOptionRunsNothing()
+    {
+        m_rig->operations.setValue("Option57", true);
+        m_rig->operations.setValue("Option7", true); // band 1, Violet
+        m_rig->ran.clear();
+        // Marks that only a second run of the handlers would overwrite.
+        m_rig->operations.setCaption("Frame5", "marque");
+        m_rig->operations.setText("Text1", "marque");
+
+        m_rig->operations.setValue("Option57", true);
+        m_rig->operations.setValue("Option7", true);
+
+        QVERIFY(m_rig->ran.isEmpty());
+        QCOMPARE(m_rig->caption("Frame5"), QStringLiteral("marque"));
+        QCOMPARE(m_rig->text("Text1"), QStringLiteral("marque"));
+        QVERIFY(m_rig->option("Option57").isChecked());
+        QVERIFY(m_rig->option("Option7").isChecked());
+    }
+
+    void deselectingTheSelectedOptionRunsNothing_data()
+    {
+        QTest::addColumn<QByteArray>("option");
+        QTest::addColumn<QByteArray>("sibling");
+        QTest::newRow("band 1 Rouge") << QByteArray("Option3") << QByteArray("Option8");
+        QTest::newRow("band 4 Or") << QByteArray("Option44") << QByteArray("Option35");
+        QTest::newRow("5 anneaux") << QByteArray("Option57") << QByteArray("Option69");
+    }
+    void deselectingTheSelectedOptionRunsNothing()
+    {
+        QFETCH(QByteArray, option);
+        QFETCH(QByteArray, sibling);
+        QRadioButton &selected = m_rig->option(option.constData());
+        m_rig->operations.setValue(option.constData(), true);
+        const QStringList shown = m_rig->shown();
+        const auto fields = m_rig->fields();
+        m_rig->ran.clear();
+
+        m_rig->operations.setValue(option.constData(), false);
+
+        QVERIFY(!selected.isChecked());
+        for (const QRadioButton *other : selected.parentWidget()->findChildren<QRadioButton *>())
+            QVERIFY2(!other->isChecked(), qPrintable(other->objectName()));
+        QVERIFY(m_rig->ran.isEmpty());
+        QCOMPARE(m_rig->shown(), shown);
+        QVERIFY(m_rig->fields() == fields);
+
+        // Deselecting what is not selected does nothing either.
+        m_rig->operations.setValue(option.constData(), false);
+        QVERIFY(!selected.isChecked());
+        QVERIFY(m_rig->ran.isEmpty());
+
+        // The frame is as exclusive as before.
+        m_rig->operations.setValue(option.constData(), true);
+        clickOption(m_rig->option(sibling.constData()));
+        QVERIFY(m_rig->option(sibling.constData()).isChecked());
+        QVERIFY(!selected.isChecked());
+    }
+
+    void aSettingTheControlCannotTakeThrows_data()
+    {
+        using kirvalo::Property;
+        QTest::addColumn<kirvalo::Setting>("setting");
+        QTest::newRow("caption of a text box") << kirvalo::Setting{"Text1", Property::Caption, "Anneau"};
+        QTest::newRow("text of a frame") << kirvalo::Setting{"Frame1", Property::Text, "1"};
+        QTest::newRow("selection of a text box") << kirvalo::Setting{"Text4", Property::Value, true};
+        QTest::newRow("tab stop of a line") << kirvalo::Setting{"Line1", Property::TabStop, true};
+        QTest::newRow("text of a missing box") << kirvalo::Setting{"Text7", Property::Text, "1"};
+        QTest::newRow("selection of a missing option") << kirvalo::Setting{"Option70", Property::Value, true};
+        QTest::newRow("caption of a missing frame") << kirvalo::Setting{"Frame6", Property::Caption, "Anneau"};
+    }
+    void aSettingTheControlCannotTakeThrows()
+    {
+        QFETCH(kirvalo::Setting, setting);
+        const QStringList shown = m_rig->shown();
+
+        bool thrown = false;
+        try {
+            m_rig->operations.apply(std::span(&setting, 1));
+        } catch (const kirvalo::RuntimeError &error) {
+            thrown = true;
+            QVERIFY2(error.message().startsWith(QStringLiteral("Erreur d'exécution : ")),
+                     qPrintable(error.message()));
+            QVERIFY2(error.message().contains(QString::fromLatin1(setting.control)),
+                     qPrintable(error.message()));
+        }
+        QVERIFY(thrown);
+        QCOMPARE(m_rig->shown(), shown);
+        QVERIFY(m_rig->ran.isEmpty());
+        QVERIFY(m_boxes.boxes().isEmpty());
+    }
+
+    void aFailedSettingStopsTheSettingsAfterIt()
+    {
+        using kirvalo::Property;
+        const QString text3 = m_rig->text("Text3");
+        const std::array<kirvalo::Setting, 3> settings{{
+                {"Text2", Property::Text, "7"},
+                {"Text1", Property::Caption, "Anneau 1"},
+                {"Text3", Property::Text, "8"},
+        }};
+
+        QVERIFY_THROWS_EXCEPTION(kirvalo::RuntimeError, m_rig->operations.apply(settings));
+
+        QCOMPARE(m_rig->text("Text2"), QStringLiteral("7"));
+        QCOMPARE(m_rig->text("Text3"), text3);
+    }
+
+    void aRunTimeErrorReachesTheCallerOfAClick()
+    {
+        m_rig->handlers.Form_Load();
+        m_rig->handlers.reading().Band1Digit = 1e308; // overflows the calculation
+
+        QVERIFY_THROWS_EXCEPTION(kirvalo::RuntimeError,
+                                 m_rig->handlers.click(QStringLiteral("Command1")));
+        QVERIFY(m_boxes.boxes().isEmpty());
+    }
+
+    void theDispatchShowsARunTimeErrorAndTheProgramGoesOn_data()
+    {
+        QTest::addColumn<bool>("byMouse");
+        QTest::newRow("mouse click on Calculez la valeur") << true;
+        QTest::newRow("Command1_Click dispatched") << false;
+    }
+    void theDispatchShowsARunTimeErrorAndTheProgramGoesOn()
+    {
+        QFETCH(bool, byMouse);
+        m_rig->handlers.Form_Load();
+        m_rig->handlers.reading().Band1Digit = 1e308; // overflows the calculation
+
+        if (byMouse)
+            clickButton(m_rig->control<QPushButton>("Command1"));
+        else
+            m_rig->handlers.dispatch(&kirvalo::Handlers::Command1_Click);
+
+        QCOMPARE(m_boxes.boxes().size(), 1);
+        const ShownBox box = m_boxes.boxes().first();
+        QCOMPARE(box.text, QStringLiteral("Erreur d'exécution : dépassement de capacité"));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.buttonCount, 1);
+        QCOMPARE(box.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
+
+        // The program goes on: the window still answers clicks.
+        QVERIFY(m_rig->form.isVisible());
+        clickButton(m_rig->control<QPushButton>("Command2")); // Effacer les données
+        for (const char *colour : {"Option2", "Option22", "Option23", "Option36"})
+            clickOption(m_rig->option(colour));
+        clickButton(m_rig->control<QPushButton>("Command1"));
+        QCOMPARE(m_rig->text("Text4"), QStringLiteral("10000"));
+        QCOMPARE(m_boxes.boxes().size(), 1);
+    }
+
+private:
+    MessageBoxReader m_boxes;
+    std::unique_ptr<Rig> m_rig;
+};
+
+QTEST_MAIN(TestWindowOperations)
+#include "tst_window_operations.moc"
