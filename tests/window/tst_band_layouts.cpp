@@ -72,6 +72,7 @@ private slots:
 
     void everyTransitionGivesItsLayout()
     {
+        expectLayout(m_window, 4);
         for (int bands : {5, 6, 5, 4, 6, 4}) {
             m_window.click(bandCountOption(bands));
             expectLayout(m_window, bands);

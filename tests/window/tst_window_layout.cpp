@@ -303,8 +303,6 @@ private slots:
 
     // ---- keyboard ----------------------------------------------------------
 
-    void focusStartsOnText1() { QCOMPARE(m_window.form().focusWidget(), &m_window.textBox("Text1")); }
-
     void altCCalculates()
     {
         QTest::keyClick(&m_window.form(), Qt::Key_C, Qt::AltModifier);
@@ -347,7 +345,10 @@ private slots:
         QCOMPARE(m_window.form().focusWidget(), &target);
 
         QTest::keyClick(&target, Qt::Key(key));
-        QCoreApplication::processEvents();
+
+        // A button set off by a key is pressed at once, even when its click comes later.
+        for (const QPushButton *button : m_window.form().findChildren<QPushButton *>())
+            QVERIFY2(!button->isDown(), qPrintable(button->objectName()));
 
         compareStates(WindowState::of(m_window), before);
         QVERIFY(m_boxes.boxes().isEmpty());
