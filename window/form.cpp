@@ -48,6 +48,9 @@ QLineEdit *createTextBox(QWidget *parent, layout::Align align)
 {
     auto *box = new QLineEdit(parent);
     box->setMaxLength(INT_MAX);
+    // The echo boxes are 17 pixels wide; Qt's own inner margin would leave too
+    // little room for "-1", so the text may come one pixel nearer the border.
+    box->setTextMargins(-1, 0, -1, 0);
     box->setAlignment((align == layout::Align::Right ? Qt::AlignRight : Qt::AlignLeft)
                       | Qt::AlignVCenter);
     // The boxes wear the menu background of the colour scheme; Qt's menus
