@@ -11,6 +11,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kirvalo"));
     QApplication::setApplicationVersion(QString::fromLatin1(kirvalo::programVersion));
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kirvalo"));
     kirvalo::applyWindowLook(application);
 
     kirvalo::MainWindow window;
