@@ -1,0 +1,79 @@
+#include "logic/number_text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+#include <system_error>
+
+#if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__)
+#error "number_text.cpp must see infinities and NaN: do not build it with -ffast-math"
+#endif
+
+namespace kirvalo {
+
+namespace {
+
+constexpr int significantDigits = 15;
+
+} // namespace
+
+std::string numberText(double value)
+{
+    if (std::isnan(value))
+        return "Non numérique";
+    if (std::isinf(value))
+        return value > 0 ? "Infini" : "-Infini";
+    if (value == 0)
+        return "0";
+
+    // "d.ddddddddddddddde±x": one digit, the point, 14 digits, the exponent.
+    std::array<char, 32> buffer {};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+        std::chars_format::scientific, significantDigits - 1);
+    if (error != std::errc {})
+        return "Non numérique"; // cannot happen: the buffer fits any double at this precision
+    const std::string_view scientific(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+
+    const bool negative = scientific.front() == '-';
+    const std::size_t exponentMark = scientific.find('e');
+    const std::string_view mantissa
+        = scientific.substr(negative ? 1 : 0, exponentMark - (negative ? 1 : 0));
+
+    std::string digits;
+    for (char c : mantissa) {
+        if (c != '.')
+            digits += c;
+    }
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+
+    int exponent = 0;
+    std::string_view exponentText = scientific.substr(exponentMark + 1);
+    if (exponentText.front() == '+')
+        exponentText.remove_prefix(1);
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+
+    // The value is 0.<digits> times ten to the power integerDigits.
+    const long integerDigits = static_cast<long>(exponent) + 1;
+    const long digitCount = static_cast<long>(digits.size());
+
+    std::string text;
+    if (negative)
+        text += '-';
+    if (integerDigits <= 0) {
+        text += "0,";
+        text.append(static_cast<std::size_t>(-integerDigits), '0');
+        text += digits;
+    } else if (integerDigits >= digitCount) {
+        text += digits;
+        text.append(static_cast<std::size_t>(integerDigits - digitCount), '0');
+    } else {
+        text.append(digits, 0, static_cast<std::size_t>(integerDigits));
+        text += ',';
+        text.append(digits, static_cast<std::size_t>(integerDigits));
+    }
+    return text;
+}
+
+} // namespace kirvalo
