@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Kirvalo and its tests in build/ with warnings as errors, and runs the
-# whole test suite.
+# whole test suite; then does the same in build-asan/ under AddressSanitizer,
+# LeakSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/packages.sh"
@@ -10,3 +11,7 @@ cd "$root"
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j"$(nproc)"
 ctest --preset ci
+echo "Building Kirvalo with its tests again under the sanitizers in $root/build-asan and running them all."
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j"$(nproc)"
+ctest --preset asan
