@@ -71,8 +71,18 @@ QLabel *createLabel(QWidget *parent, const QString &caption)
 
 QLabel *createImage(QWidget *parent, const char *picture)
 {
+    // On a high-density screen, the same picture drawn at twice the
+    // resolution (name@2x.bmp), shown at the same size. Only one is decoded.
+    // Before the window is shown, the ratio is the primary screen's.
+    QString path = QString::fromLatin1(picture);
+    const bool doubled = parent->devicePixelRatioF() > 1;
+    if (doubled)
+        path.insert(path.lastIndexOf(u'.'), QStringLiteral("@2x"));
+    QPixmap pixmap(path);
+    if (doubled)
+        pixmap.setDevicePixelRatio(2);
     auto *image = new QLabel(parent);
-    image->setPixmap(QPixmap(QString::fromLatin1(picture)));
+    image->setPixmap(pixmap);
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return image;
 }

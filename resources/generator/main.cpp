@@ -3,6 +3,7 @@
 // Draws the program's pictures and writes them into OUTPUT_DIR, laid out as
 // in the source tree's resources/ folder:
 //   kirvalo.ico, warning.bmp, banner.bmp          (built into the program)
+//   warning@2x.bmp, banner@2x.bmp                 (the same, at twice the resolution)
 //   icons/hicolor/NxN/apps/kirvalo.png, icons/hicolor/scalable/apps/kirvalo.svg
 // The output is the same, byte for byte, on every run and every machine.
 #include "encoders.h"
@@ -47,8 +48,13 @@ int main(int argc, char **argv)
     bool ok = write(
         root, QStringLiteral("kirvalo.ico"), draw::encodeIco16Colours(pictures::windowIcon(32)));
     ok = ok
-        && write(root, QStringLiteral("warning.bmp"), draw::encodeBmp24(pictures::warningSign()));
-    ok = ok && write(root, QStringLiteral("banner.bmp"), draw::encodeBmp24(pictures::banner()));
+        && write(root, QStringLiteral("warning.bmp"), draw::encodeBmp24(pictures::warningSign(1)));
+    ok = ok && write(root, QStringLiteral("banner.bmp"), draw::encodeBmp24(pictures::banner(1)));
+    // The same two drawings at twice the resolution, for high-density screens.
+    ok = ok
+        && write(
+            root, QStringLiteral("warning@2x.bmp"), draw::encodeBmp24(pictures::warningSign(2)));
+    ok = ok && write(root, QStringLiteral("banner@2x.bmp"), draw::encodeBmp24(pictures::banner(2)));
     for (int size : { 32, 48, 64, 128, 256 }) {
         const QString name = QStringLiteral("icons/hicolor/%1x%1/apps/kirvalo.png").arg(size);
         ok = ok && write(root, name, draw::encodePng(pictures::windowIcon(size)));

@@ -108,11 +108,11 @@ QByteArray windowIconSvg()
 
 // ---- warning sign ----
 
-Canvas warningSign()
+Canvas warningSign(int scale)
 {
-    Canvas canvas(35, 30, kWindowGrey);
+    Canvas canvas(35 * scale, 30 * scale, kWindowGrey);
     constexpr int samples = 16;
-    const Transform none;
+    const Transform scaled = Transform::scale(scale, 1);
 
     // Three triangles sharing their inner centre, each inset from the one
     // before: a dark red edge, the red border, the white field. Their bases
@@ -129,10 +129,10 @@ Canvas warningSign()
     mark.addPolygon({ at(16.5, 21), at(18.5, 21), at(19, 21.5), at(19, 23.5), at(18.5, 24),
         at(16.5, 24), at(16, 23.5), at(16, 21.5) });
 
-    canvas.fill(edge.flatten(none), Paint::plain({ 150, 0, 0 }), samples);
-    canvas.fill(border.flatten(none), Paint::plain({ 230, 0, 0 }), samples);
-    canvas.fill(field.flatten(none), Paint::plain(kWhite), samples);
-    canvas.fill(mark.flatten(none), Paint::plain(kBlack), samples);
+    canvas.fill(edge.flatten(scaled), Paint::plain({ 150, 0, 0 }), samples);
+    canvas.fill(border.flatten(scaled), Paint::plain({ 230, 0, 0 }), samples);
+    canvas.fill(field.flatten(scaled), Paint::plain(kWhite), samples);
+    canvas.fill(mark.flatten(scaled), Paint::plain(kBlack), samples);
     return canvas;
 }
 
@@ -159,10 +159,10 @@ void append(std::vector<Contour> &to, const std::vector<Contour> &from)
 
 } // namespace
 
-Canvas banner()
+Canvas banner(int scale)
 {
-    constexpr int width = 526;
-    constexpr int height = 89;
+    const int width = 526 * scale;
+    const int height = 89 * scale;
     constexpr std::string_view text = "Kirvalo !";
     constexpr std::int64_t letterSpacing = 25; // glyph units
 
@@ -174,18 +174,20 @@ Canvas banner()
         pen += glyph.advance + letterSpacing;
     }
 
-    // 700 glyph units make 64 pixels; letters are widened by 12 % and
-    // slanted by 0.22 (about 12.4 degrees); glyph y grows upwards.
+    // 700 glyph units make 64 pixels (times the scale); letters are widened
+    // by 12 % and slanted by 0.22 (about 12.4 degrees); glyph y grows upwards.
+    const std::int64_t faceHeight = 64 * scale * kSubpixel;
     Transform slanted;
     slanted.den = 700 * 100;
-    slanted.xx = kSubpixel * 64 * 112;
-    slanted.xy = kSubpixel * 64 * 22;
-    slanted.yy = -kSubpixel * 64 * 100;
+    slanted.xx = faceHeight * 112;
+    slanted.xy = faceHeight * 22;
+    slanted.yy = -faceHeight * 100;
     const std::vector<Contour> letters = line.flatten(slanted);
 
     // The extrusion: copies of the letters moved down and to the right, half
-    // a pixel at a time, filled as one outline.
-    constexpr std::int64_t depthSteps = 12;
+    // a pixel of the canvas at a time, filled as one outline; six pixels deep
+    // at scale 1.
+    const std::int64_t depthSteps = 12 * scale;
     constexpr std::int64_t step = kSubpixel / 2;
     std::vector<Contour> extrusion;
     for (std::int64_t k = 1; k <= depthSteps; ++k)
@@ -208,13 +210,14 @@ Canvas banner()
     const std::int64_t dy = draw::divFloor(height * kSubpixel - (bottom - top), 2) - top;
 
     // A thin dark rim around letters and extrusion keeps the light faces
-    // apart from the grey ground: the same outlines moved one pixel in eight
-    // directions.
+    // apart from the grey ground: the same outlines moved one pixel (times
+    // the scale) in eight directions.
     std::vector<Contour> rim;
-    constexpr std::int64_t diagonal = kSubpixel * 3 / 4;
+    const std::int64_t straight = kSubpixel * scale;
+    const std::int64_t diagonal = kSubpixel * scale * 3 / 4;
     for (const auto &[x, y] :
-        { std::pair { kSubpixel, std::int64_t(0) }, std::pair { -kSubpixel, std::int64_t(0) },
-            std::pair { std::int64_t(0), kSubpixel }, std::pair { std::int64_t(0), -kSubpixel },
+        { std::pair { straight, std::int64_t(0) }, std::pair { -straight, std::int64_t(0) },
+            std::pair { std::int64_t(0), straight }, std::pair { std::int64_t(0), -straight },
             std::pair { diagonal, diagonal }, std::pair { diagonal, -diagonal },
             std::pair { -diagonal, diagonal }, std::pair { -diagonal, -diagonal } }) {
         append(rim, moved(letters, x, y));
@@ -224,7 +227,7 @@ Canvas banner()
     Canvas canvas(width, height, kWindowGrey);
     constexpr int samples = 16;
     const std::int64_t faceTop = top + dy;
-    const std::int64_t faceBottom = faceTop + 64 * kSubpixel;
+    const std::int64_t faceBottom = faceTop + faceHeight;
     canvas.fill(moved(rim, dx, dy), Paint::plain({ 92, 40, 0 }), samples);
     canvas.fill(moved(extrusion, dx, dy),
         { { 176, 88, 16 }, { 110, 48, 6 }, faceTop, faceBottom + depthSteps * step }, samples);

@@ -14,8 +14,10 @@ namespace pictures {
 draw::Canvas windowIcon(int size);
 QByteArray windowIconSvg();
 
-// 35 × 30 and 526 × 89 pixels, on the light grey of the window.
-draw::Canvas warningSign();
-draw::Canvas banner();
+// 35 × 30 and 526 × 89 pixels, on the light grey of the window, times
+// `scale`: at 2 the same drawing at twice the resolution, for screens with
+// two device pixels to the pixel.
+draw::Canvas warningSign(int scale);
+draw::Canvas banner(int scale);
 
 } // namespace pictures

@@ -21,6 +21,7 @@ const QString kCommitted = QStringLiteral(KIRVALO_RESOURCES_DIR);
 
 const QStringList kDrawnFiles = {
     QStringLiteral("banner.bmp"),
+    QStringLiteral("banner@2x.bmp"),
     QStringLiteral("icons/hicolor/128x128/apps/kirvalo.png"),
     QStringLiteral("icons/hicolor/256x256/apps/kirvalo.png"),
     QStringLiteral("icons/hicolor/32x32/apps/kirvalo.png"),
@@ -29,6 +30,7 @@ const QStringList kDrawnFiles = {
     QStringLiteral("icons/hicolor/scalable/apps/kirvalo.svg"),
     QStringLiteral("kirvalo.ico"),
     QStringLiteral("warning.bmp"),
+    QStringLiteral("warning@2x.bmp"),
 };
 
 QByteArray readFile(const QString &path)

@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QImageReader>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 using namespace picture_bytes;
 
@@ -24,6 +27,32 @@ QByteArray resource(const QString &path)
 bool isGrey(QRgb c)
 {
     return (c & 0xffffff) == (kGround & 0xffffff);
+}
+
+int channelDistance(QRgb a, QRgb b)
+{
+    return std::max({ std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+        std::abs(qBlue(a) - qBlue(b)) });
+}
+
+// The sum of the squared differences between neighbouring pixels: a sharp
+// edge crossed in one pixel counts more than the same edge blurred over two.
+qint64 edgeEnergy(const Bitmap &bmp)
+{
+    auto squared = [](QRgb a, QRgb b) {
+        const qint64 r = qRed(a) - qRed(b), g = qGreen(a) - qGreen(b), l = qBlue(a) - qBlue(b);
+        return r * r + g * g + l * l;
+    };
+    qint64 sum = 0;
+    for (int y = 0; y < bmp.height; ++y) {
+        for (int x = 0; x < bmp.width; ++x) {
+            if (x + 1 < bmp.width)
+                sum += squared(bmp.pixel(x, y), bmp.pixel(x + 1, y));
+            if (y + 1 < bmp.height)
+                sum += squared(bmp.pixel(x, y), bmp.pixel(x, y + 1));
+        }
+    }
+    return sum;
 }
 
 } // namespace
@@ -50,6 +79,13 @@ private slots:
     void bannerIs526By89At24Bits();
     void bannerHasGoldenLettersOverDarkerSides();
 
+    void warningSignAt2xIs70By60At24Bits();
+    void bannerAt2xIs1052By178At24Bits();
+    void picturesAt2xAreTheSameDrawings_data();
+    void picturesAt2xAreTheSameDrawings();
+    void picturesAt2xAreDrawnNotEnlarged_data();
+    void picturesAt2xAreDrawnNotEnlarged();
+
     void qtReadsThePicturesAsStored_data();
     void qtReadsThePicturesAsStored();
 };
@@ -60,6 +96,8 @@ void PicturesResourcesTest::picturesAreBuiltIn_data()
     QTest::newRow("icon") << QStringLiteral(":/pictures/kirvalo.ico");
     QTest::newRow("warning") << QStringLiteral(":/pictures/warning.bmp");
     QTest::newRow("banner") << QStringLiteral(":/pictures/banner.bmp");
+    QTest::newRow("warning@2x") << QStringLiteral(":/pictures/warning@2x.bmp");
+    QTest::newRow("banner@2x") << QStringLiteral(":/pictures/banner@2x.bmp");
 }
 
 void PicturesResourcesTest::picturesAreBuiltIn()
@@ -348,6 +386,128 @@ void PicturesResourcesTest::bannerHasGoldenLettersOverDarkerSides()
         qPrintable(QStringLiteral("%1 / %2").arg(leftMargin).arg(rightMargin)));
 }
 
+void PicturesResourcesTest::warningSignAt2xIs70By60At24Bits()
+{
+    const QByteArray file = resource(QStringLiteral(":/pictures/warning@2x.bmp"));
+    const auto bmp = decodeBmp24(file);
+    QVERIFY(bmp);
+    QCOMPARE(bmp->width, 70);
+    QCOMPARE(bmp->height, 60);
+    QCOMPARE(qsizetype(le32(file, 2)), file.size());
+    QCOMPARE(le32(file, 10), 54u);
+    QCOMPARE(le16(file, 26), 1u);
+    QCOMPARE(le32(file, 34), 212u * 60u); // rows of 210 bytes padded to 212
+    QCOMPARE(bmp->pixel(0, 0), kGround);
+    QCOMPARE(bmp->pixel(69, 0), kGround);
+    QCOMPARE(bmp->pixel(0, 59), kGround);
+    QCOMPARE(bmp->pixel(69, 59), kGround);
+}
+
+void PicturesResourcesTest::bannerAt2xIs1052By178At24Bits()
+{
+    const QByteArray file = resource(QStringLiteral(":/pictures/banner@2x.bmp"));
+    const auto bmp = decodeBmp24(file);
+    QVERIFY(bmp);
+    QCOMPARE(bmp->width, 1052);
+    QCOMPARE(bmp->height, 178);
+    QCOMPARE(qsizetype(le32(file, 2)), file.size());
+    QCOMPARE(le32(file, 10), 54u);
+    QCOMPARE(le16(file, 26), 1u);
+    QCOMPARE(le32(file, 34), 3156u * 178u); // rows of 3156 bytes, no padding needed
+    QCOMPARE(bmp->pixel(0, 0), kGround);
+    QCOMPARE(bmp->pixel(1051, 0), kGround);
+    QCOMPARE(bmp->pixel(0, 177), kGround);
+    QCOMPARE(bmp->pixel(1051, 177), kGround);
+}
+
+void PicturesResourcesTest::picturesAt2xAreTheSameDrawings_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("warning") << QStringLiteral("warning");
+    QTest::newRow("banner") << QStringLiteral("banner");
+}
+
+// Each pixel of the picture at 1x matches the mean of the 2 x 2 pixels that
+// cover it at 2x. Only the banner's extrusion differs a little, along the
+// lines its letters' corners sweep: at 2x it advances in finer steps.
+void PicturesResourcesTest::picturesAt2xAreTheSameDrawings()
+{
+    QFETCH(QString, name);
+    const auto one = decodeBmp24(resource(QStringLiteral(":/pictures/%1.bmp").arg(name)));
+    const auto two = decodeBmp24(resource(QStringLiteral(":/pictures/%1@2x.bmp").arg(name)));
+    QVERIFY(one);
+    QVERIFY(two);
+    QCOMPARE(two->width, 2 * one->width);
+    QCOMPARE(two->height, 2 * one->height);
+    int worst = 0;
+    int apart = 0;
+    for (int y = 0; y < one->height; ++y) {
+        for (int x = 0; x < one->width; ++x) {
+            const QRgb a = two->pixel(2 * x, 2 * y), b = two->pixel(2 * x + 1, 2 * y);
+            const QRgb c = two->pixel(2 * x, 2 * y + 1), d = two->pixel(2 * x + 1, 2 * y + 1);
+            const QRgb mean = qRgb((qRed(a) + qRed(b) + qRed(c) + qRed(d) + 2) / 4,
+                (qGreen(a) + qGreen(b) + qGreen(c) + qGreen(d) + 2) / 4,
+                (qBlue(a) + qBlue(b) + qBlue(c) + qBlue(d) + 2) / 4);
+            const int distance = channelDistance(mean, one->pixel(x, y));
+            worst = std::max(worst, distance);
+            apart += distance > 8;
+        }
+    }
+    QVERIFY2(worst <= 48, qPrintable(QString::number(worst)));
+    QVERIFY2(apart * 100 <= one->width * one->height,
+        qPrintable(QStringLiteral("%1 pixels differ").arg(apart)));
+}
+
+void PicturesResourcesTest::picturesAt2xAreDrawnNotEnlarged_data()
+{
+    picturesAt2xAreTheSameDrawings_data();
+}
+
+void PicturesResourcesTest::picturesAt2xAreDrawnNotEnlarged()
+{
+    QFETCH(QString, name);
+    const auto one = decodeBmp24(resource(QStringLiteral(":/pictures/%1.bmp").arg(name)));
+    const auto two = decodeBmp24(resource(QStringLiteral(":/pictures/%1@2x.bmp").arg(name)));
+    QVERIFY(one);
+    QVERIFY(two);
+
+    // Not each pixel copied into a 2 x 2 block: along the edges of the 1x
+    // picture, many blocks at 2x hold more than one colour. (The warning
+    // sign's bases and mark lie on whole pixels, so there its blocks stay
+    // plain.)
+    int edges = 0, mixedBlocks = 0;
+    for (int y = 0; y < one->height; ++y) {
+        for (int x = 0; x < one->width; ++x) {
+            bool edge = false;
+            for (const auto &[dx, dy] : { std::pair { 1, 0 }, std::pair { -1, 0 },
+                     std::pair { 0, 1 }, std::pair { 0, -1 } }) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx >= 0 && nx < one->width && ny >= 0 && ny < one->height)
+                    edge = edge || channelDistance(one->pixel(x, y), one->pixel(nx, ny)) > 40;
+            }
+            if (!edge)
+                continue;
+            ++edges;
+            const QRgb corner = two->pixel(2 * x, 2 * y);
+            mixedBlocks += two->pixel(2 * x + 1, 2 * y) != corner
+                || two->pixel(2 * x, 2 * y + 1) != corner
+                || two->pixel(2 * x + 1, 2 * y + 1) != corner;
+        }
+    }
+    QVERIFY(edges > 0);
+    QVERIFY2(mixedBlocks * 4 >= edges,
+        qPrintable(QStringLiteral("%1 / %2").arg(mixedBlocks).arg(edges)));
+
+    // Not a smooth enlargement either: edges twice as long, each still
+    // crossed within about a pixel, give about twice the edge energy, where
+    // an enlargement that blurs each edge over two pixels gives about the
+    // same as at 1x.
+    const qint64 energyOne = edgeEnergy(*one);
+    const qint64 energyTwo = edgeEnergy(*two);
+    QVERIFY2(energyTwo * 10 >= energyOne * 16,
+        qPrintable(QStringLiteral("%1 at 2x, %2 at 1x").arg(energyTwo).arg(energyOne)));
+}
+
 void PicturesResourcesTest::qtReadsThePicturesAsStored_data()
 {
     QTest::addColumn<QString>("path");
@@ -355,6 +515,8 @@ void PicturesResourcesTest::qtReadsThePicturesAsStored_data()
     QTest::newRow("icon") << QStringLiteral(":/pictures/kirvalo.ico") << QByteArray("ico");
     QTest::newRow("warning") << QStringLiteral(":/pictures/warning.bmp") << QByteArray("bmp");
     QTest::newRow("banner") << QStringLiteral(":/pictures/banner.bmp") << QByteArray("bmp");
+    QTest::newRow("warning@2x") << QStringLiteral(":/pictures/warning@2x.bmp") << QByteArray("bmp");
+    QTest::newRow("banner@2x") << QStringLiteral(":/pictures/banner@2x.bmp") << QByteArray("bmp");
 }
 
 void PicturesResourcesTest::qtReadsThePicturesAsStored()
