@@ -42,24 +42,11 @@ void expectLayout(LoadedWindow &window, int bands)
 
 } // namespace
 
-class TestBandLayouts : public QObject
+class TestBandLayouts : public WindowTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { kirvalo::applyWindowLook(*qApp); }
-    void init()
-    {
-        m_boxes.start();
-        m_window.open();
-        QVERIFY(QTest::qWaitForWindowExposed(&m_window.form()));
-    }
-    void cleanup()
-    {
-        m_window.close();
-        m_boxes.stop();
-    }
-
     void startUpTakesTheFourBandLayout()
     {
         expectLayout(m_window, 4);
@@ -170,9 +157,6 @@ private slots:
         expectLayout(m_window, bands);
     }
 
-private:
-    MessageBoxReader m_boxes;
-    LoadedWindow m_window;
 };
 
 QTEST_MAIN(TestBandLayouts)

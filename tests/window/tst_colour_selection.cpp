@@ -8,24 +8,11 @@ using namespace windowtest;
 using Field = double kirvalo::ResistorReading::*;
 Q_DECLARE_METATYPE(Field)
 
-class TestColourSelection : public QObject
+class TestColourSelection : public WindowTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { kirvalo::applyWindowLook(*qApp); }
-    void init()
-    {
-        m_boxes.start();
-        m_window.open();
-        QVERIFY(QTest::qWaitForWindowExposed(&m_window.form()));
-    }
-    void cleanup()
-    {
-        m_window.close();
-        m_boxes.stop();
-    }
-
     void aColourStoresItsNumberAndShowsIt_data()
     {
         QTest::addColumn<QString>("before"); // a first pick in the same band
@@ -188,9 +175,6 @@ private slots:
         QCOMPARE(m_window.reading().ValueOhm, 0.0);
     }
 
-private:
-    MessageBoxReader m_boxes;
-    LoadedWindow m_window;
 };
 
 QTEST_MAIN(TestColourSelection)

@@ -32,24 +32,11 @@ int runEventLoopWith(const std::function<void()> &action)
 
 } // namespace
 
-class TestCommandButtons : public QObject
+class TestCommandButtons : public WindowTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { kirvalo::applyWindowLook(*qApp); }
-    void init()
-    {
-        m_boxes.start();
-        m_window.open();
-        QVERIFY(QTest::qWaitForWindowExposed(&m_window.form()));
-    }
-    void cleanup()
-    {
-        m_window.close();
-        m_boxes.stop();
-    }
-
     void clearEmptiesEverythingAndKeepsTheLayout_data() { bandCounts(); }
     void clearEmptiesEverythingAndKeepsTheLayout()
     {
@@ -199,8 +186,6 @@ private:
         QCOMPARE(m_window.texts(), emptyTexts());
     }
 
-    MessageBoxReader m_boxes;
-    LoadedWindow m_window;
 };
 
 QTEST_MAIN(TestCommandButtons)

@@ -95,24 +95,11 @@ QString captionClipping(QWidget *widget)
 
 } // namespace
 
-class TestWindowLayout : public QObject
+class TestWindowLayout : public WindowTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { kirvalo::applyWindowLook(*qApp); }
-    void init()
-    {
-        m_boxes.start();
-        m_window.open();
-        QVERIFY(QTest::qWaitForWindowExposed(&m_window.form()));
-    }
-    void cleanup()
-    {
-        m_window.close();
-        m_boxes.stop();
-    }
-
     // ---- places and sizes ------------------------------------------------
 
     void theClientAreaIs651By632()
@@ -409,8 +396,6 @@ private:
         return visited;
     }
 
-    MessageBoxReader m_boxes;
-    LoadedWindow m_window;
 };
 
 QTEST_MAIN(TestWindowLayout)

@@ -295,4 +295,29 @@ inline QString zeroValueText()
     return QStringLiteral("Entrez des données supérieur à 0");
 }
 
+// A test case with a freshly loaded, shown window for each test, and a
+// reader that answers every modal box the window opens.
+class WindowTestCase : public QObject
+{
+    Q_OBJECT
+
+protected:
+    MessageBoxReader m_boxes;
+    LoadedWindow m_window;
+
+private slots:
+    void initTestCase() { kirvalo::applyWindowLook(*qApp); }
+    void init()
+    {
+        m_boxes.start();
+        m_window.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_window.form()));
+    }
+    void cleanup()
+    {
+        m_window.close();
+        m_boxes.stop();
+    }
+};
+
 } // namespace windowtest
