@@ -7,3 +7,6 @@ build_packages=(g++ cmake make qt6-base-dev libgl-dev fonts-liberation2)
 test_packages=(desktop-file-utils appstream dpkg-dev file binutils-mingw-w64-x86-64)
 # ... and what scripts/package.sh needs on top of the build packages.
 package_packages=(dpkg-dev file)
+# ... and what the benchmarks in bench/ need on top of the build packages: a
+# private X display, and the tools that watch it for the window's mapping.
+bench_packages=(xvfb xdotool x11-utils)
