@@ -8,12 +8,14 @@
 
 int main(int argc, char *argv[])
 {
+    kirvalo::FontConfigurationReading fontConfiguration;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kirvalo"));
     QApplication::setApplicationVersion(QString::fromLatin1(kirvalo::programVersion));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kirvalo"));
     kirvalo::applyWindowLook(application);
+    fontConfiguration.wait();
 
     kirvalo::MainWindow window;
     window.load();

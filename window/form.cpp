@@ -2,12 +2,15 @@
 
 #include "window/accessibility.h"
 
+#include <QFile>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QtEndian>
 
 #include <algorithm>
 #include <climits>
@@ -69,6 +72,68 @@ QLabel *createLabel(QWidget *parent, const QString &caption)
     return label;
 }
 
+// A picture of ours, always a BMP, read by the reader built into Qt. Left to
+// guess, Qt would first load every image-format plug-in to ask whether it
+// reads BMP, before the window could be shown.
+QPixmap readBitmap(const QString &path)
+{
+    QImageReader reader(path, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+// The window icon: one 32 x 32 picture in 16 colours with its transparency
+// mask. Qt reads ICO files through a plug-in, and finding it loads every
+// image-format plug-in, so this one is decoded here; a null image means the
+// file is of another kind.
+QImage decodeSixteenColourIcon(const QByteArray &file)
+{
+    constexpr int side = 32;
+    constexpr int headerSize = 40, paletteSize = 16 * 4;
+    constexpr int colourRowSize = side / 2, maskRowSize = 4; // rows padded to 4 bytes
+    constexpr qsizetype imageSize = headerSize + paletteSize + side * (colourRowSize + maskRowSize);
+    const auto *bytes = reinterpret_cast<const uchar *>(file.constData());
+    auto u16 = [bytes](qsizetype at) { return qFromLittleEndian<quint16>(bytes + at); };
+    auto u32 = [bytes](qsizetype at) { return qFromLittleEndian<quint32>(bytes + at); };
+    // The directory: reserved, type 1 (icon), one image, then its entry.
+    if (file.size() < 22 || u16(0) != 0 || u16(2) != 1 || u16(4) != 1)
+        return {};
+    const qsizetype image = u32(18);
+    if (image < 22 || file.size() - image < imageSize)
+        return {};
+    // The bitmap header: twice the height, for the colours and the mask.
+    if (u32(image) != headerSize || u32(image + 4) != side || u32(image + 8) != 2 * side
+        || u16(image + 12) != 1 || u16(image + 14) != 4 || u32(image + 16) != 0
+        || u32(image + 32) > 16)
+        return {};
+    const uchar *palette = bytes + image + headerSize;
+    const uchar *colours = palette + paletteSize;
+    const uchar *mask = colours + side * colourRowSize;
+    QImage icon(side, side, QImage::Format_ARGB32);
+    for (int y = 0; y < side; ++y) {
+        const int row = side - 1 - y; // stored bottom row first
+        auto *line = reinterpret_cast<QRgb *>(icon.scanLine(y));
+        for (int x = 0; x < side; ++x) {
+            const uchar pair = colours[row * colourRowSize + x / 2];
+            const uchar *bgr = palette + 4 * (x % 2 ? pair & 0x0f : pair >> 4);
+            const bool transparent = mask[row * maskRowSize + x / 8] & (0x80 >> x % 8);
+            line[x] = transparent ? qRgba(0, 0, 0, 0) : qRgb(bgr[2], bgr[1], bgr[0]);
+        }
+    }
+    return icon;
+}
+
+QIcon readWindowIcon(const QString &path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QImage icon = decodeSixteenColourIcon(file.readAll());
+        if (!icon.isNull())
+            return QIcon(QPixmap::fromImage(icon));
+    }
+    return QIcon(path);
+}
+
 QLabel *createImage(QWidget *parent, const char *picture)
 {
     // On a high-density screen, the same picture drawn at twice the
@@ -78,7 +143,7 @@ QLabel *createImage(QWidget *parent, const char *picture)
     const bool doubled = parent->devicePixelRatioF() > 1;
     if (doubled)
         path.insert(path.lastIndexOf(u'.'), QStringLiteral("@2x"));
-    QPixmap pixmap(path);
+    QPixmap pixmap = readBitmap(path);
     if (doubled)
         pixmap.setDevicePixelRatio(2);
     auto *image = new QLabel(parent);
@@ -115,7 +180,7 @@ Form::Form(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QString::fromLatin1(layout::window.name));
     setWindowTitle(QString::fromUtf8(layout::window.title));
-    setWindowIcon(QIcon(QString::fromLatin1(layout::window.icon)));
+    setWindowIcon(readWindowIcon(QString::fromLatin1(layout::window.icon)));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     setGeometry(pixels(layout::window.clientLeft), pixels(layout::window.clientTop),
