@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -72,20 +71,50 @@ QLabel *createLabel(QWidget *parent, const QString &caption)
     return label;
 }
 
-// A picture of ours, always a BMP, read by the reader built into Qt. Left to
-// guess, Qt would first load every image-format plug-in to ask whether it
-// reads BMP, before the window could be shown.
-QPixmap readBitmap(const QString &path)
+// Our pictures are decoded here rather than by Qt's image readers: finding a
+// reader scans the image-format plug-ins, and the ICO reader is one of them,
+// which loads them all, before the window could be shown. Each kind is the
+// simplest of its format; a null image means a file of another kind, which is
+// left to Qt.
+QByteArray contentsOf(const QString &path)
 {
-    QImageReader reader(path, "bmp");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The window icon: one 32 x 32 picture in 16 colours with its transparency
-// mask. Qt reads ICO files through a plug-in, and finding it loads every
-// image-format plug-in, so this one is decoded here; a null image means the
-// file is of another kind.
+// A BMP of 24-bit pixels, stored bottom row first, no compression.
+QImage decodeBitmap(const QByteArray &file)
+{
+    constexpr int fileHeaderSize = 14, headerSize = 40;
+    const auto *bytes = reinterpret_cast<const uchar *>(file.constData());
+    auto u16 = [bytes](qsizetype at) { return qFromLittleEndian<quint16>(bytes + at); };
+    auto u32 = [bytes](qsizetype at) { return qFromLittleEndian<quint32>(bytes + at); };
+    if (file.size() < fileHeaderSize + headerSize || !file.startsWith("BM")
+        || u32(fileHeaderSize) != headerSize || u16(26) != 1 || u16(28) != 24 || u32(30) != 0)
+        return {};
+    const quint32 width = u32(18), height = u32(22), pixels = u32(10);
+    if (width == 0 || height == 0 || width > 4096 || height > 4096)
+        return {};
+    const qsizetype rowSize = (width * 3 + 3) / 4 * 4; // rows padded to 4 bytes
+    if (pixels < fileHeaderSize + headerSize || file.size() - pixels < rowSize * height)
+        return {};
+    QImage image(int(width), int(height), QImage::Format_RGB32);
+    for (int y = 0; y < int(height); ++y) {
+        const uchar *bgr = bytes + pixels + (height - 1 - y) * rowSize;
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < int(width); ++x, bgr += 3)
+            line[x] = qRgb(bgr[2], bgr[1], bgr[0]);
+    }
+    return image;
+}
+
+QPixmap readBitmap(const QString &path)
+{
+    QImage image = decodeBitmap(contentsOf(path));
+    return image.isNull() ? QPixmap(path) : QPixmap::fromImage(std::move(image));
+}
+
+// An ICO of one 32 x 32 picture in 16 colours with its transparency mask.
 QImage decodeSixteenColourIcon(const QByteArray &file)
 {
     constexpr int side = 32;
@@ -125,13 +154,8 @@ QImage decodeSixteenColourIcon(const QByteArray &file)
 
 QIcon readWindowIcon(const QString &path)
 {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QImage icon = decodeSixteenColourIcon(file.readAll());
-        if (!icon.isNull())
-            return QIcon(QPixmap::fromImage(icon));
-    }
-    return QIcon(path);
+    QImage icon = decodeSixteenColourIcon(contentsOf(path));
+    return icon.isNull() ? QIcon(path) : QIcon(QPixmap::fromImage(std::move(icon)));
 }
 
 QLabel *createImage(QWidget *parent, const char *picture)

@@ -357,7 +357,7 @@ void TestWindowModel::randomUserActionsMatchTheModel()
     const quint32 start = randomStart();
     const int actions = actionCount();
     std::mt19937 random(start);
-    auto below = [&random](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random)); };
+    auto below = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
 
     Window window;
     QVERIFY2(findControls(window), "a control of the window is missing");
