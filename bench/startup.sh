@@ -143,3 +143,8 @@ read -r tm tlo thi < <(stats %.3f 1 $(per_round "${times[0]}" "${times[1]}"))
 read -r mm mlo mhi < <(stats %.3f 1 $(per_round "${rsss[0]}" "${rsss[1]}"))
 echo "A/B time per round: median $tm (min $tlo, max $thi)"
 echo "A/B VmRSS per round: median $mm (min $mlo, max $mhi)"
+# The fastest run of each is the least disturbed by anything else on the
+# machine: their ratio is a second look at the time, steadier on a busy host.
+read -r _ alo _ < <(stats %.1f 1000 ${times[0]})
+read -r _ blo _ < <(stats %.1f 1000 ${times[1]})
+echo "A/B fastest run: $(awk -v a="$alo" -v b="$blo" 'BEGIN { printf "%.3f", a / b }') ($alo ms / $blo ms)"
