@@ -82,17 +82,34 @@ QByteArray contentsOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A picture file's bytes, and its little-endian numbers at their offsets.
+class PictureBytes
+{
+public:
+    explicit PictureBytes(const QByteArray &file) : m_file(file) { }
+
+    qsizetype size() const { return m_file.size(); }
+    const uchar *at(qsizetype offset) const
+    {
+        return reinterpret_cast<const uchar *>(m_file.constData()) + offset;
+    }
+    quint16 u16(qsizetype offset) const { return qFromLittleEndian<quint16>(at(offset)); }
+    quint32 u32(qsizetype offset) const { return qFromLittleEndian<quint32>(at(offset)); }
+
+private:
+    const QByteArray &m_file;
+};
+
 // A BMP of 24-bit pixels, stored bottom row first, no compression.
-QImage decodeBitmap(const QByteArray &file)
+QImage decodeBitmap(const QByteArray &contents)
 {
     constexpr int fileHeaderSize = 14, headerSize = 40;
-    const auto *bytes = reinterpret_cast<const uchar *>(file.constData());
-    auto u16 = [bytes](qsizetype at) { return qFromLittleEndian<quint16>(bytes + at); };
-    auto u32 = [bytes](qsizetype at) { return qFromLittleEndian<quint32>(bytes + at); };
-    if (file.size() < fileHeaderSize + headerSize || !file.startsWith("BM")
-        || u32(fileHeaderSize) != headerSize || u16(26) != 1 || u16(28) != 24 || u32(30) != 0)
+    const PictureBytes file(contents);
+    if (file.size() < fileHeaderSize + headerSize || !contents.startsWith("BM")
+        || file.u32(fileHeaderSize) != headerSize || file.u16(26) != 1 || file.u16(28) != 24
+        || file.u32(30) != 0)
         return {};
-    const quint32 width = u32(18), height = u32(22), pixels = u32(10);
+    const quint32 width = file.u32(18), height = file.u32(22), pixels = file.u32(10);
     if (width == 0 || height == 0 || width > 4096 || height > 4096)
         return {};
     const qsizetype rowSize = (width * 3 + 3) / 4 * 4; // rows padded to 4 bytes
@@ -100,7 +117,7 @@ QImage decodeBitmap(const QByteArray &file)
         return {};
     QImage image(int(width), int(height), QImage::Format_RGB32);
     for (int y = 0; y < int(height); ++y) {
-        const uchar *bgr = bytes + pixels + (height - 1 - y) * rowSize;
+        const uchar *bgr = file.at(pixels + (height - 1 - y) * rowSize);
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < int(width); ++x, bgr += 3)
             line[x] = qRgb(bgr[2], bgr[1], bgr[0]);
@@ -115,27 +132,26 @@ QPixmap readBitmap(const QString &path)
 }
 
 // An ICO of one 32 x 32 picture in 16 colours with its transparency mask.
-QImage decodeSixteenColourIcon(const QByteArray &file)
+QImage decodeSixteenColourIcon(const QByteArray &contents)
 {
     constexpr int side = 32;
     constexpr int headerSize = 40, paletteSize = 16 * 4;
     constexpr int colourRowSize = side / 2, maskRowSize = 4; // rows padded to 4 bytes
-    constexpr qsizetype imageSize = headerSize + paletteSize + side * (colourRowSize + maskRowSize);
-    const auto *bytes = reinterpret_cast<const uchar *>(file.constData());
-    auto u16 = [bytes](qsizetype at) { return qFromLittleEndian<quint16>(bytes + at); };
-    auto u32 = [bytes](qsizetype at) { return qFromLittleEndian<quint32>(bytes + at); };
+    constexpr qsizetype imageSize =
+            headerSize + paletteSize + side * (colourRowSize + maskRowSize);
+    const PictureBytes file(contents);
     // The directory: reserved, type 1 (icon), one image, then its entry.
-    if (file.size() < 22 || u16(0) != 0 || u16(2) != 1 || u16(4) != 1)
+    if (file.size() < 22 || file.u16(0) != 0 || file.u16(2) != 1 || file.u16(4) != 1)
         return {};
-    const qsizetype image = u32(18);
+    const qsizetype image = file.u32(18);
     if (image < 22 || file.size() - image < imageSize)
         return {};
     // The bitmap header: twice the height, for the colours and the mask.
-    if (u32(image) != headerSize || u32(image + 4) != side || u32(image + 8) != 2 * side
-        || u16(image + 12) != 1 || u16(image + 14) != 4 || u32(image + 16) != 0
-        || u32(image + 32) > 16)
+    if (file.u32(image) != headerSize || file.u32(image + 4) != side
+        || file.u32(image + 8) != 2 * side || file.u16(image + 12) != 1
+        || file.u16(image + 14) != 4 || file.u32(image + 16) != 0 || file.u32(image + 32) > 16)
         return {};
-    const uchar *palette = bytes + image + headerSize;
+    const uchar *palette = file.at(image + headerSize);
     const uchar *colours = palette + paletteSize;
     const uchar *mask = colours + side * colourRowSize;
     QImage icon(side, side, QImage::Format_ARGB32);
