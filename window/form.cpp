@@ -86,18 +86,19 @@ QByteArray contentsOf(const QString &path)
 class PictureBytes
 {
 public:
-    explicit PictureBytes(const QByteArray &file) : m_file(file) { }
-
-    qsizetype size() const { return m_file.size(); }
-    const uchar *at(qsizetype offset) const
+    explicit PictureBytes(const QByteArray &file)
+        : m_bytes(reinterpret_cast<const uchar *>(file.constData())), m_size(file.size())
     {
-        return reinterpret_cast<const uchar *>(m_file.constData()) + offset;
     }
+
+    qsizetype size() const { return m_size; }
+    const uchar *at(qsizetype offset) const { return m_bytes + offset; }
     quint16 u16(qsizetype offset) const { return qFromLittleEndian<quint16>(at(offset)); }
     quint32 u32(qsizetype offset) const { return qFromLittleEndian<quint32>(at(offset)); }
 
 private:
-    const QByteArray &m_file;
+    const uchar *m_bytes;
+    qsizetype m_size;
 };
 
 // A BMP of 24-bit pixels, stored bottom row first, no compression.
