@@ -83,7 +83,7 @@ const QString keyClickAlphabet = QStringLiteral("abcXYZ0123456789,.-+ ÉÀÇ°µ
 
 struct Fields
 {
-    double values[7];
+    double values[7] = {};
     friend bool operator==(const Fields &, const Fields &) = default;
 };
 
@@ -106,6 +106,8 @@ public:
         m_main.form().show();
         for (const char *option : {"Option5", "Option15", "Option23", "Option36"})
             QTest::mouseClick(control<QRadioButton>(option), Qt::LeftButton);
+        m_fieldsBeforeInput = fieldsOf(m_main.reading());
+        m_textsBeforeInput = texts();
     }
 
     template<typename Widget>
@@ -129,8 +131,14 @@ public:
         QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
     }
 
+    // The numbers and texts once the colours were given, before any typing.
+    const Fields &fieldsBeforeInput() const { return m_fieldsBeforeInput; }
+    const QStringList &textsBeforeInput() const { return m_textsBeforeInput; }
+
 private:
     kirvalo::MainWindow m_main;
+    Fields m_fieldsBeforeInput;
+    QStringList m_textsBeforeInput;
 };
 
 // One key press and release carrying a text, as a keyboard layout for that
@@ -182,8 +190,7 @@ private slots:
 
 private:
     static void addBoxRows();
-    static void checkOnlyTheBoxChanged(ColouredWindow &window, const char *boxName,
-                                       const Fields &fieldsBefore, const QStringList &textsBefore);
+    static void checkOnlyTheBoxChanged(ColouredWindow &window, const char *boxName);
     static void checkLaterCalculation(ColouredWindow &window, const char *boxName);
 };
 
@@ -199,15 +206,13 @@ void TestBadInput::addBoxRows()
     QTest::newRow("mega-ohm") << QStringLiteral("Text9");
 }
 
-void TestBadInput::checkOnlyTheBoxChanged(ColouredWindow &window, const char *boxName,
-                                          const Fields &fieldsBefore,
-                                          const QStringList &textsBefore)
+void TestBadInput::checkOnlyTheBoxChanged(ColouredWindow &window, const char *boxName)
 {
-    QVERIFY(fieldsOf(window.main().reading()) == fieldsBefore);
+    QVERIFY(fieldsOf(window.main().reading()) == window.fieldsBeforeInput());
     const QStringList texts = window.texts();
     for (int b = 0; b < texts.size(); ++b) {
         if (qstrcmp(boxNames[b], boxName) != 0)
-            QCOMPARE(texts[b], textsBefore[b]);
+            QCOMPARE(texts[b], window.textsBeforeInput()[b]);
     }
 }
 
@@ -249,8 +254,6 @@ void TestBadInput::typedKeysChangeOnlyTheirBox()
     ColouredWindow window;
     QLineEdit *edit = window.box(boxName.constData());
     QVERIFY(edit);
-    const Fields fieldsBefore = fieldsOf(window.main().reading());
-    const QStringList textsBefore = window.texts();
 
     QTest::mouseClick(edit, Qt::LeftButton);
     std::uniform_int_distribution<int> how(0, 2);
@@ -277,7 +280,7 @@ void TestBadInput::typedKeysChangeOnlyTheirBox()
             QCOMPARE(edit->text(), QString());
         }
     }
-    checkOnlyTheBoxChanged(window, boxName.constData(), fieldsBefore, textsBefore);
+    checkOnlyTheBoxChanged(window, boxName.constData());
     if (QTest::currentTestFailed())
         return;
     checkLaterCalculation(window, boxName.constData());
@@ -297,8 +300,6 @@ void TestBadInput::pastedTextChangesOnlyItsBox()
     QLineEdit *edit = window.box(boxName.constData());
     QVERIFY(edit);
     QVERIFY(edit->maxLength() >= pastedCharacters);
-    const Fields fieldsBefore = fieldsOf(window.main().reading());
-    const QStringList textsBefore = window.texts();
 
     QTest::mouseClick(edit, Qt::LeftButton);
     QTest::keyClick(edit, Qt::Key_End);
@@ -311,7 +312,7 @@ void TestBadInput::pastedTextChangesOnlyItsBox()
     }
     QCOMPARE(edit->text().size(), expected.size());
     QVERIFY(edit->text() == expected);
-    checkOnlyTheBoxChanged(window, boxName.constData(), fieldsBefore, textsBefore);
+    checkOnlyTheBoxChanged(window, boxName.constData());
     if (QTest::currentTestFailed())
         return;
     checkLaterCalculation(window, boxName.constData());
