@@ -1,7 +1,8 @@
 # The Debian packages the program needs to build and run; sourced by the
-# run, test and package scripts.
+# run, test and package scripts. fontconfig's headers let the window read the
+# font configuration while Qt connects to the display.
 # shellcheck disable=SC2034
-build_packages=(g++ cmake make qt6-base-dev libgl-dev fonts-liberation2)
+build_packages=(g++ cmake make qt6-base-dev libgl-dev libfontconfig-dev fonts-liberation2)
 # ... and what the tests need on top: the packaging checks validate the desktop
 # entry and metainfo, build the Debian package and compile the Windows resources.
 test_packages=(desktop-file-utils appstream dpkg-dev file binutils-mingw-w64-x86-64)
