@@ -28,7 +28,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
     || fail "Maintainer: $(field Maintainer)"
 [[ $(field Description | head -n1) == 'resistor colour-code calculator (in French)' ]] \
     || fail "Description: $(field Description)"
-field Description | grep -q '^ Kirvalo reads the value of a resistor' \
+grep -q '^ Kirvalo reads the value of a resistor' <<<"$(field Description)" \
     || fail "no long description: $(field Description)"
 field Description | awk 'length > 80 { exit 1 }' || fail "Description lines over 80 characters"
 
@@ -55,7 +55,7 @@ awk '$1 !~ /^d/ && $6 != "./usr/bin/kirvalo" && $1 != "-rw-r--r--" { print; bad 
     <<<"$listing" || fail "files not in mode 644"
 grep -qE '^-rwxr-xr-x .* \./usr/bin/kirvalo$' <<<"$listing" || fail "usr/bin/kirvalo is not in mode 755"
 dpkg-deb -x "$deb" "$out/tree"
-file "$out/tree/usr/bin/kirvalo" | grep -q ', stripped' || fail "usr/bin/kirvalo is not stripped"
+grep -q ', stripped' <<<"$(file "$out/tree/usr/bin/kirvalo")" || fail "usr/bin/kirvalo is not stripped"
 readelf -d "$out/tree/usr/bin/kirvalo" | grep -E 'RPATH|RUNPATH' \
     && fail "usr/bin/kirvalo carries a library search path"
 
