@@ -73,14 +73,13 @@ private slots:
     void iconShowsBlackLettersAboveTheResistor();
     void iconResistorBandsReadRedBlackBlackBlue();
 
-    void warningSignIs35By30At24Bits();
+    void bitmapsAre24BitsOfTheirSize_data();
+    void bitmapsAre24BitsOfTheirSize();
+
     void warningSignIsARedTriangleWithABlackMark();
 
-    void bannerIs526By89At24Bits();
     void bannerHasGoldenLettersOverDarkerSides();
 
-    void warningSignAt2xIs70By60At24Bits();
-    void bannerAt2xIs1052By178At24Bits();
     void picturesAt2xAreTheSameDrawings_data();
     void picturesAt2xAreTheSameDrawings();
     void picturesAt2xAreDrawnNotEnlarged_data();
@@ -263,21 +262,39 @@ void PicturesResourcesTest::iconResistorBandsReadRedBlackBlackBlue()
     QVERIFY(rowsThroughBody >= 4);
 }
 
-void PicturesResourcesTest::warningSignIs35By30At24Bits()
+void PicturesResourcesTest::bitmapsAre24BitsOfTheirSize_data()
 {
-    const QByteArray file = resource(QStringLiteral(":/pictures/warning.bmp"));
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<quint32>("rowBytes"); // 3 bytes a pixel, padded to 4
+    QTest::newRow("warning sign") << QStringLiteral(":/pictures/warning.bmp") << 35 << 30 << 108u;
+    QTest::newRow("banner") << QStringLiteral(":/pictures/banner.bmp") << 526 << 89 << 1580u;
+    QTest::newRow("warning sign at 2x")
+            << QStringLiteral(":/pictures/warning@2x.bmp") << 70 << 60 << 212u;
+    QTest::newRow("banner at 2x")
+            << QStringLiteral(":/pictures/banner@2x.bmp") << 1052 << 178 << 3156u;
+}
+
+void PicturesResourcesTest::bitmapsAre24BitsOfTheirSize()
+{
+    QFETCH(QString, path);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(quint32, rowBytes);
+    const QByteArray file = resource(path);
     const auto bmp = decodeBmp24(file);
     QVERIFY(bmp);
-    QCOMPARE(bmp->width, 35);
-    QCOMPARE(bmp->height, 30);
+    QCOMPARE(bmp->width, width);
+    QCOMPARE(bmp->height, height);
     QCOMPARE(qsizetype(le32(file, 2)), file.size()); // file size in its header
     QCOMPARE(le32(file, 10), 54u); // pixels right after the headers
     QCOMPARE(le16(file, 26), 1u); // planes
-    QCOMPARE(le32(file, 34), 108u * 30u); // rows of 105 bytes padded to 108
+    QCOMPARE(le32(file, 34), rowBytes * quint32(height));
     QCOMPARE(bmp->pixel(0, 0), kGround);
-    QCOMPARE(bmp->pixel(34, 0), kGround);
-    QCOMPARE(bmp->pixel(0, 29), kGround);
-    QCOMPARE(bmp->pixel(34, 29), kGround);
+    QCOMPARE(bmp->pixel(width - 1, 0), kGround);
+    QCOMPARE(bmp->pixel(0, height - 1), kGround);
+    QCOMPARE(bmp->pixel(width - 1, height - 1), kGround);
 }
 
 void PicturesResourcesTest::warningSignIsARedTriangleWithABlackMark()
@@ -328,23 +345,6 @@ void PicturesResourcesTest::warningSignIsARedTriangleWithABlackMark()
     QCOMPARE(met, expected);
 }
 
-void PicturesResourcesTest::bannerIs526By89At24Bits()
-{
-    const QByteArray file = resource(QStringLiteral(":/pictures/banner.bmp"));
-    const auto bmp = decodeBmp24(file);
-    QVERIFY(bmp);
-    QCOMPARE(bmp->width, 526);
-    QCOMPARE(bmp->height, 89);
-    QCOMPARE(qsizetype(le32(file, 2)), file.size());
-    QCOMPARE(le32(file, 10), 54u);
-    QCOMPARE(le16(file, 26), 1u);
-    QCOMPARE(le32(file, 34), 1580u * 89u); // rows of 1578 bytes padded to 1580
-    QCOMPARE(bmp->pixel(0, 0), kGround);
-    QCOMPARE(bmp->pixel(525, 0), kGround);
-    QCOMPARE(bmp->pixel(0, 88), kGround);
-    QCOMPARE(bmp->pixel(525, 88), kGround);
-}
-
 void PicturesResourcesTest::bannerHasGoldenLettersOverDarkerSides()
 {
     const auto bmp = decodeBmp24(resource(QStringLiteral(":/pictures/banner.bmp")));
@@ -384,40 +384,6 @@ void PicturesResourcesTest::bannerHasGoldenLettersOverDarkerSides()
     QVERIFY(leftMargin >= 10 && rightMargin >= 10);
     QVERIFY2(std::abs(leftMargin - rightMargin) <= 8,
         qPrintable(QStringLiteral("%1 / %2").arg(leftMargin).arg(rightMargin)));
-}
-
-void PicturesResourcesTest::warningSignAt2xIs70By60At24Bits()
-{
-    const QByteArray file = resource(QStringLiteral(":/pictures/warning@2x.bmp"));
-    const auto bmp = decodeBmp24(file);
-    QVERIFY(bmp);
-    QCOMPARE(bmp->width, 70);
-    QCOMPARE(bmp->height, 60);
-    QCOMPARE(qsizetype(le32(file, 2)), file.size());
-    QCOMPARE(le32(file, 10), 54u);
-    QCOMPARE(le16(file, 26), 1u);
-    QCOMPARE(le32(file, 34), 212u * 60u); // rows of 210 bytes padded to 212
-    QCOMPARE(bmp->pixel(0, 0), kGround);
-    QCOMPARE(bmp->pixel(69, 0), kGround);
-    QCOMPARE(bmp->pixel(0, 59), kGround);
-    QCOMPARE(bmp->pixel(69, 59), kGround);
-}
-
-void PicturesResourcesTest::bannerAt2xIs1052By178At24Bits()
-{
-    const QByteArray file = resource(QStringLiteral(":/pictures/banner@2x.bmp"));
-    const auto bmp = decodeBmp24(file);
-    QVERIFY(bmp);
-    QCOMPARE(bmp->width, 1052);
-    QCOMPARE(bmp->height, 178);
-    QCOMPARE(qsizetype(le32(file, 2)), file.size());
-    QCOMPARE(le32(file, 10), 54u);
-    QCOMPARE(le16(file, 26), 1u);
-    QCOMPARE(le32(file, 34), 3156u * 178u); // rows of 3156 bytes, no padding needed
-    QCOMPARE(bmp->pixel(0, 0), kGround);
-    QCOMPARE(bmp->pixel(1051, 0), kGround);
-    QCOMPARE(bmp->pixel(0, 177), kGround);
-    QCOMPARE(bmp->pixel(1051, 177), kGround);
 }
 
 void PicturesResourcesTest::picturesAt2xAreTheSameDrawings_data()
