@@ -6,6 +6,7 @@
 //
 // The text is drawn at random from the pieces below, from a fixed start value
 // (KIRVALO_RANDOM_START overrides it).
+#include "tests/random_start.h"
 #include "window/main_window.h"
 
 #include <QApplication>
@@ -27,13 +28,6 @@ constexpr int keyPresses = 3000;
 // Every so many key presses the user selects all and deletes it, so that the
 // box stays short while the keys come one by one.
 constexpr int keyPressesBeforeErasing = 50;
-
-quint32 randomStart()
-{
-    bool ok = false;
-    const quint32 value = qEnvironmentVariable("KIRVALO_RANDOM_START").toUInt(&ok);
-    return ok ? value : defaultRandomStart;
-}
 
 // Pieces of text that have broken text boxes elsewhere.
 const QStringList badPieces{
@@ -250,7 +244,7 @@ void TestBadInput::typedKeysChangeOnlyTheirBox()
 {
     QFETCH(QString, box);
     const QByteArray boxName = box.toLatin1();
-    std::mt19937 random(randomStart());
+    std::mt19937 random(randomStart(defaultRandomStart));
     ColouredWindow window;
     QLineEdit *edit = window.box(boxName.constData());
     QVERIFY(edit);
@@ -295,7 +289,7 @@ void TestBadInput::pastedTextChangesOnlyItsBox()
 {
     QFETCH(QString, box);
     const QByteArray boxName = box.toLatin1();
-    std::mt19937 random(randomStart());
+    std::mt19937 random(randomStart(defaultRandomStart));
     ColouredWindow window;
     QLineEdit *edit = window.box(boxName.constData());
     QVERIFY(edit);

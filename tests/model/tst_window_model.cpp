@@ -6,6 +6,7 @@
 // KIRVALO_MODEL_ACTIONS the number of actions (20000 by default). A divergence
 // names both, the action and the first difference, so that the run can be
 // repeated exactly.
+#include "tests/random_start.h"
 #include "window/main_window.h"
 #include "window_model.h"
 
@@ -31,13 +32,6 @@ namespace {
 
 constexpr quint32 defaultRandomStart = 1729;
 constexpr int defaultActionCount = 20000;
-
-quint32 randomStart()
-{
-    bool ok = false;
-    const quint32 value = qEnvironmentVariable("KIRVALO_RANDOM_START").toUInt(&ok);
-    return ok ? value : defaultRandomStart;
-}
 
 int actionCount()
 {
@@ -181,7 +175,7 @@ void TestWindowModel::initTestCase()
 {
     previousHandler = qInstallMessageHandler(dropExpectedNotes);
     qInfo("random start value %u (KIRVALO_RANDOM_START), %d actions (KIRVALO_MODEL_ACTIONS)",
-          randomStart(), actionCount());
+          randomStart(defaultRandomStart), actionCount());
 }
 
 void TestWindowModel::cleanupTestCase()
@@ -354,7 +348,7 @@ void TestWindowModel::startUpMatchesTheModel()
 
 void TestWindowModel::randomUserActionsMatchTheModel()
 {
-    const quint32 start = randomStart();
+    const quint32 start = randomStart(defaultRandomStart);
     const int actions = actionCount();
     std::mt19937 random(start);
     auto below = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
