@@ -20,7 +20,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -40,17 +39,17 @@ struct Kind
 };
 
 // Top to bottom, Noir first, for bands 1 to 4.
-const std::array<std::array<const char *, 11>, 4> bandOptions{{
-    {"Option1", "Option2", "Option3", "Option4", "Option5", "Option6", "Option7", "Option8",
-     "Option9", "Option10", "Option11"},
-    {"Option22", "Option21", "Option20", "Option19", "Option18", "Option17", "Option16",
-     "Option15", "Option14", "Option13", "Option12"},
-    {"Option23", "Option24", "Option25", "Option26", "Option27", "Option28", "Option29",
-     "Option30", "Option31", "Option32", "Option33"},
-    {"Option34", "Option35", "Option36", "Option37", "Option38", "Option39", "Option40",
-     "Option41", "Option42", "Option43", "Option44"},
-}};
-const std::array<const char *, 3> bandCountOptions{"Option56", "Option57", "Option69"};
+const std::array<std::array<const char *, 11>, 4> bandOptions { {
+    { "Option1", "Option2", "Option3", "Option4", "Option5", "Option6", "Option7", "Option8",
+        "Option9", "Option10", "Option11" },
+    { "Option22", "Option21", "Option20", "Option19", "Option18", "Option17", "Option16",
+        "Option15", "Option14", "Option13", "Option12" },
+    { "Option23", "Option24", "Option25", "Option26", "Option27", "Option28", "Option29",
+        "Option30", "Option31", "Option32", "Option33" },
+    { "Option34", "Option35", "Option36", "Option37", "Option38", "Option39", "Option40",
+        "Option41", "Option42", "Option43", "Option44" },
+} };
+const std::array<const char *, 3> bandCountOptions { "Option56", "Option57", "Option69" };
 
 void printFigures(const char *name, std::vector<double> micros)
 {
@@ -62,8 +61,8 @@ void printFigures(const char *name, std::vector<double> micros)
     };
     const std::size_t n = micros.size();
     const double median = n % 2 ? micros[n / 2] : (micros[n / 2 - 1] + micros[n / 2]) / 2;
-    std::printf("%-22s %6zu clicks  median %8.1f us  p90 %8.1f us  max %9.1f us\n", name, n,
-                median, at(0.9), micros.back());
+    std::printf("%-22s %6zu clicks  median %8.1f us  p90 %8.1f us  max %9.1f us\n", name, n, median,
+        at(0.9), micros.back());
 }
 
 } // namespace
@@ -94,8 +93,8 @@ int main(int argc, char *argv[])
                     handled = Clock::now();
             });
         else
-            QObject::connect(button, &QAbstractButton::clicked,
-                             [&handled] { handled = Clock::now(); });
+            QObject::connect(
+                button, &QAbstractButton::clicked, [&handled] { handled = Clock::now(); });
     }
     auto find = [&form](const char *name) {
         QAbstractButton *button = form.findChild<QAbstractButton *>(QLatin1String(name));
@@ -107,10 +106,10 @@ int main(int argc, char *argv[])
     };
 
     std::mt19937 random(7);
-    std::array<int, 4> selectedRow{-1, -1, -1, -1};
+    std::array<int, 4> selectedRow { -1, -1, -1, -1 };
     int bandCount = 0; // start-up selected "4 anneaux"
-    std::array<Kind, 3> kinds{{{"colour option", {}}, {"band-count option", {}},
-                               {"Calculez la valeur", {}}}};
+    std::array<Kind, 3> kinds { { { "colour option", {} }, { "band-count option", {} },
+        { "Calculez la valeur", {} } } };
     std::vector<double> all;
     QAbstractButton *calculate = find("Command1");
 
@@ -142,7 +141,7 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents(); // repaint, outside the measure
         if (handled < start) {
             std::fprintf(stderr, "click_latency: a click on %s ran no handler\n",
-                         qPrintable(target->objectName()));
+                qPrintable(target->objectName()));
             return 1;
         }
         if (i < warmUp)
@@ -152,15 +151,15 @@ int main(int argc, char *argv[])
         all.push_back(micros);
     }
 
-    const QString ohm =
-            form.findChild<QWidget *>(QStringLiteral("Text4"))->property("text").toString();
+    const QString ohm
+        = form.findChild<QWidget *>(QStringLiteral("Text4"))->property("text").toString();
     if (ohm.isEmpty() || ohm == QLatin1String("0")) {
         std::fprintf(stderr, "click_latency: the calculation showed no value\n");
         return 1;
     }
     std::printf("# %d clicks after %d warm-up clicks, offscreen, from the mouse press to the "
                 "handler's last setting\n",
-                clicks, warmUp);
+        clicks, warmUp);
     for (const Kind &kind : kinds)
         printFigures(kind.name, kind.micros);
     printFigures("all clicks", all);

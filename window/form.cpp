@@ -9,7 +9,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-
 #include <algorithm>
 #include <climits>
 #include <vector>
@@ -52,8 +51,8 @@ QLineEdit *createTextBox(QWidget *parent, layout::Align align)
     // The echo boxes are 17 pixels wide; Qt's own inner margin would leave too
     // little room for "-1", so the text may come one pixel nearer the border.
     box->setTextMargins(-1, 0, -1, 0);
-    box->setAlignment((align == layout::Align::Right ? Qt::AlignRight : Qt::AlignLeft)
-                      | Qt::AlignVCenter);
+    box->setAlignment(
+        (align == layout::Align::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     // The boxes wear the menu background of the colour scheme; Qt's menus
     // paint on the Window role.
     QPalette menu = box->palette();
@@ -112,7 +111,8 @@ QPushButton *createCommandButton(QWidget *parent, const QString &caption)
 
 } // namespace
 
-Form::Form(QWidget *parent) : QWidget(parent)
+Form::Form(QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(QString::fromLatin1(layout::window.name));
     setWindowTitle(QString::fromUtf8(layout::window.title));
@@ -120,7 +120,7 @@ Form::Form(QWidget *parent) : QWidget(parent)
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     setGeometry(pixels(layout::window.clientLeft), pixels(layout::window.clientTop),
-                pixels(layout::window.clientWidth), pixels(layout::window.clientHeight));
+        pixels(layout::window.clientWidth), pixels(layout::window.clientHeight));
 
     for (const layout::Control &row : layout::controls()) {
         QWidget *widget = createControl(row);
@@ -130,7 +130,7 @@ Form::Form(QWidget *parent) : QWidget(parent)
         if (row.kind == layout::Kind::OptionButton || row.kind == layout::Kind::TextBox
             || row.kind == layout::Kind::CommandButton)
             widget->setFocusPolicy(row.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-        m_controls.insert(widget->objectName(), Control{row.kind, widget});
+        m_controls.insert(widget->objectName(), Control { row.kind, widget });
     }
     // Where a text box overlaps a label, the text box is drawn on top.
     for (const Control &entry : std::as_const(m_controls))
@@ -143,7 +143,7 @@ Form::Form(QWidget *parent) : QWidget(parent)
 
 Form::Control Form::control(const QString &name) const
 {
-    return m_controls.value(name, Control{layout::Kind::Label, nullptr});
+    return m_controls.value(name, Control { layout::Kind::Label, nullptr });
 }
 
 QWidget *Form::createControl(const layout::Control &row)
@@ -154,7 +154,7 @@ QWidget *Form::createControl(const layout::Control &row)
     case layout::Kind::CommandButton: {
         QPushButton *button = createCommandButton(container, caption);
         connect(button, &QPushButton::clicked, this,
-                [this, button] { emit clicked(button->objectName()); });
+            [this, button] { emit clicked(button->objectName()); });
         return button;
     }
     case layout::Kind::Frame:

@@ -21,19 +21,19 @@ struct NamedHandler
     void (Handlers::*handler)();
 };
 
-constexpr std::array namedHandlers{
-    NamedHandler{"Command1", &Handlers::Command1_Click},
-    NamedHandler{"Command2", &Handlers::Command2_Click},
-    NamedHandler{"Command3", &Handlers::Command3_Click},
-    NamedHandler{"Command4", &Handlers::Command4_Click},
-    NamedHandler{"Command5", &Handlers::Command5_Click},
-    NamedHandler{"Option56", &Handlers::Option56_Click},
-    NamedHandler{"Option57", &Handlers::Option57_Click},
-    NamedHandler{"Option69", &Handlers::Option69_Click},
+constexpr std::array namedHandlers {
+    NamedHandler { "Command1", &Handlers::Command1_Click },
+    NamedHandler { "Command2", &Handlers::Command2_Click },
+    NamedHandler { "Command3", &Handlers::Command3_Click },
+    NamedHandler { "Command4", &Handlers::Command4_Click },
+    NamedHandler { "Command5", &Handlers::Command5_Click },
+    NamedHandler { "Option56", &Handlers::Option56_Click },
+    NamedHandler { "Option57", &Handlers::Option57_Click },
+    NamedHandler { "Option69", &Handlers::Option69_Click },
 };
 
 // The echo box under each band that carries a number.
-constexpr std::array<const char *, 5> echoBoxOfBand{nullptr, "Text1", "Text2", "Text3", "Text6"};
+constexpr std::array<const char *, 5> echoBoxOfBand { nullptr, "Text1", "Text2", "Text3", "Text6" };
 
 const char *resultBoxName(ResultBox box)
 {
@@ -63,11 +63,12 @@ RuntimeError::Code runtimeErrorOf(FaultKind fault)
 
 } // namespace
 
-Handlers::Handlers(WindowOperations &operations) : m_ops(operations)
+Handlers::Handlers(WindowOperations &operations)
+    : m_ops(operations)
 {
     m_ops.setClickRunner([this](const QString &name) { click(name); });
     QObject::connect(&m_ops.form(), &Form::clicked, &m_ops.form(),
-                     [this](const QString &name) { dispatchClick(name); });
+        [this](const QString &name) { dispatchClick(name); });
 }
 
 void Handlers::click(const QString &controlName)
@@ -112,23 +113,22 @@ void Handlers::Command1_Click()
     // A result box that refuses its text stops the calculation there; the
     // refusal is raised once the logic has stopped.
     std::optional<RuntimeError> refusal;
-    const CalculationOutcome outcome =
-            calculate(m_reading, [this, &refusal](ResultBox box, const std::string &text) {
-                try {
-                    m_ops.setText(resultBoxName(box), text);
-                    return true;
-                } catch (const RuntimeError &error) {
-                    refusal = error;
-                    return false;
-                }
-            });
+    const CalculationOutcome outcome
+        = calculate(m_reading, [this, &refusal](ResultBox box, const std::string &text) {
+              try {
+                  m_ops.setText(resultBoxName(box), text);
+                  return true;
+              } catch (const RuntimeError &error) {
+                  refusal = error;
+                  return false;
+              }
+          });
     switch (outcome.kind) {
     case OutcomeKind::ValueShown:
     case OutcomeKind::NegativeValue:
         break;
     case OutcomeKind::ZeroValue:
-        m_ops.messageBox("Entrez des données supérieur à 0", WindowOperations::critical,
-                         "Valeur");
+        m_ops.messageBox("Entrez des données supérieur à 0", WindowOperations::critical, "Valeur");
         break;
     case OutcomeKind::FloatingPointFault:
         throw RuntimeError(runtimeErrorOf(outcome.fault));
@@ -139,7 +139,7 @@ void Handlers::Command1_Click()
 
 void Handlers::Command2_Click()
 {
-    m_reading = ResistorReading{};
+    m_reading = ResistorReading {};
     m_ops.apply(sequences::clearTexts);
     m_ops.apply(sequences::clearOptions);
 }
@@ -158,7 +158,7 @@ void Handlers::Command4_Click()
 void Handlers::Command5_Click()
 {
     m_ops.messageBox(std::string("Site du créateur : ") + programHomePage,
-                     WindowOperations::information, "Informations");
+        WindowOperations::information, "Informations");
 }
 
 void Handlers::Option56_Click()

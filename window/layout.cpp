@@ -24,9 +24,9 @@ constexpr auto Right = Align::Right;
 constexpr bool yes = true;
 constexpr bool no = false;
 
-constexpr const char *noticeCaption =
-    "Le cinquième et le sixième anneau différe suivant le fabricant. "
-    "Consulter donc votre vendeur pour savoir ce qui est indiquer avec ces anneaux.";
+constexpr const char *noticeCaption
+    = "Le cinquième et le sixième anneau différe suivant le fabricant. "
+      "Consulter donc votre vendeur pour savoir ce qui est indiquer avec ces anneaux.";
 
 // clang-format off
 constexpr std::array<Control, 99> table{{
@@ -159,8 +159,8 @@ constexpr std::array<Control, 99> table{{
 
 } // namespace
 
-const Window window{"Form1", "Kirvalo! - Create by Marquelin", 3090, 1095, 9765, 9480,
-                     ":/pictures/kirvalo.ico"};
+const Window window { "Form1", "Kirvalo! - Create by Marquelin", 3090, 1095, 9765, 9480,
+    ":/pictures/kirvalo.ico" };
 
 std::span<const Control> controls()
 {

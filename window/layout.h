@@ -34,9 +34,9 @@ struct Window
 {
     const char *name;
     const char *title;
-    int clientLeft, clientTop;     // the client area's corner on the screen
+    int clientLeft, clientTop; // the client area's corner on the screen
     int clientWidth, clientHeight; // twips
-    const char *icon;              // resource path of the window icon
+    const char *icon; // resource path of the window icon
 };
 
 extern const Window window;

@@ -12,7 +12,11 @@ namespace kirvalo {
 class MainWindow
 {
 public:
-    MainWindow() : m_operations(m_form), m_handlers(m_operations) { }
+    MainWindow()
+        : m_operations(m_form)
+        , m_handlers(m_operations)
+    {
+    }
 
     void load() { m_handlers.dispatch(&Handlers::Form_Load); }
 

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
-
 #include <algorithm>
 
 namespace kirvalo {
@@ -23,15 +22,18 @@ QString fromUtf8(std::string_view text)
 
 } // namespace
 
-WindowOperations::WindowOperations(Form &form) : m_form(form) { }
+WindowOperations::WindowOperations(Form &form)
+    : m_form(form)
+{
+}
 
 void WindowOperations::setClickRunner(std::function<void(const QString &)> runner)
 {
     m_runClick = std::move(runner);
 }
 
-QWidget *WindowOperations::checkedControl(const char *control,
-                                          std::initializer_list<Kind> kinds) const
+QWidget *WindowOperations::checkedControl(
+    const char *control, std::initializer_list<Kind> kinds) const
 {
     const QString name = QString::fromLatin1(control);
     const Form::Control entry = m_form.control(name);
@@ -42,33 +44,34 @@ QWidget *WindowOperations::checkedControl(const char *control,
 
 void WindowOperations::setText(const char *control, std::string_view text)
 {
-    static_cast<QLineEdit *>(checkedControl(control, {Kind::TextBox}))->setText(fromUtf8(text));
+    static_cast<QLineEdit *>(checkedControl(control, { Kind::TextBox }))->setText(fromUtf8(text));
 }
 
 void WindowOperations::setEnabled(const char *control, bool enabled)
 {
-    checkedControl(control, {Kind::TextBox, Kind::OptionButton, Kind::Frame})->setEnabled(enabled);
+    checkedControl(control, { Kind::TextBox, Kind::OptionButton, Kind::Frame })
+        ->setEnabled(enabled);
 }
 
 void WindowOperations::setVisible(const char *control, bool visible)
 {
-    checkedControl(control, {Kind::Line, Kind::Label, Kind::Image})->setVisible(visible);
+    checkedControl(control, { Kind::Line, Kind::Label, Kind::Image })->setVisible(visible);
 }
 
 void WindowOperations::setCaption(const char *control, std::string_view caption)
 {
-    static_cast<QGroupBox *>(checkedControl(control, {Kind::Frame}))->setTitle(fromUtf8(caption));
+    static_cast<QGroupBox *>(checkedControl(control, { Kind::Frame }))->setTitle(fromUtf8(caption));
 }
 
 void WindowOperations::setTabStop(const char *control, bool tabStop)
 {
-    checkedControl(control, {Kind::OptionButton})
-            ->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    checkedControl(control, { Kind::OptionButton })
+        ->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void WindowOperations::setValue(const char *control, bool selected)
 {
-    auto *option = static_cast<QRadioButton *>(checkedControl(control, {Kind::OptionButton}));
+    auto *option = static_cast<QRadioButton *>(checkedControl(control, { Kind::OptionButton }));
     if (option->isChecked() == selected)
         return;
     if (!selected) {
@@ -117,8 +120,8 @@ void WindowOperations::apply(std::span<const Setting> settings)
 
 void WindowOperations::messageBox(std::string_view prompt, int style, std::string_view title)
 {
-    const QMessageBox::Icon icon =
-            style == critical ? QMessageBox::Critical : QMessageBox::Information;
+    const QMessageBox::Icon icon
+        = style == critical ? QMessageBox::Critical : QMessageBox::Information;
     QMessageBox box(icon, fromUtf8(title), fromUtf8(prompt), QMessageBox::Ok, &m_form);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
@@ -127,7 +130,7 @@ void WindowOperations::messageBox(std::string_view prompt, int style, std::strin
 void WindowOperations::showRuntimeError(const RuntimeError &error)
 {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Kirvalo"), error.message(),
-                    QMessageBox::Ok, &m_form);
+        QMessageBox::Ok, &m_form);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

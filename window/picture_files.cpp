@@ -21,7 +21,8 @@ class PictureBytes
 {
 public:
     explicit PictureBytes(const QByteArray &file)
-        : m_bytes(reinterpret_cast<const uchar *>(file.constData())), m_size(file.size())
+        : m_bytes(reinterpret_cast<const uchar *>(file.constData()))
+        , m_size(file.size())
     {
     }
 
@@ -66,8 +67,7 @@ QImage decodeSixteenColourIcon(const QByteArray &contents)
     constexpr int side = 32;
     constexpr int headerSize = 40, paletteSize = 16 * 4;
     constexpr int colourRowSize = side / 2, maskRowSize = 4; // rows padded to 4 bytes
-    constexpr qsizetype imageSize =
-            headerSize + paletteSize + side * (colourRowSize + maskRowSize);
+    constexpr qsizetype imageSize = headerSize + paletteSize + side * (colourRowSize + maskRowSize);
     const PictureBytes file(contents);
     // The directory: reserved, type 1 (icon), one image, then its entry.
     if (file.size() < 22 || file.u16(0) != 0 || file.u16(2) != 1 || file.u16(4) != 1)
@@ -77,8 +77,8 @@ QImage decodeSixteenColourIcon(const QByteArray &contents)
         return {};
     // The bitmap header: twice the height, for the colours and the mask.
     if (file.u32(image) != headerSize || file.u32(image + 4) != side
-        || file.u32(image + 8) != 2 * side || file.u16(image + 12) != 1
-        || file.u16(image + 14) != 4 || file.u32(image + 16) != 0 || file.u32(image + 32) > 16)
+        || file.u32(image + 8) != 2 * side || file.u16(image + 12) != 1 || file.u16(image + 14) != 4
+        || file.u32(image + 16) != 0 || file.u32(image + 32) > 16)
         return {};
     const uchar *palette = file.at(image + headerSize);
     const uchar *colours = palette + paletteSize;

@@ -17,7 +17,11 @@ public:
         PropertyNotSupported, // the control has no such property, or no such control exists
     };
 
-    RuntimeError(Code code, QString control = {}) : m_code(code), m_control(std::move(control)) { }
+    RuntimeError(Code code, QString control = {})
+        : m_code(code)
+        , m_control(std::move(control))
+    {
+    }
 
     Code code() const { return m_code; }
     // "Erreur d'exécution : dépassement de capacité", naming the control where one is involved.

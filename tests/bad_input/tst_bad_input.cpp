@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-
 #include <random>
 
 namespace {
@@ -30,7 +29,7 @@ constexpr int keyPresses = 3000;
 constexpr int keyPressesBeforeErasing = 50;
 
 // Pieces of text that have broken text boxes elsewhere.
-const QStringList badPieces{
+const QStringList badPieces {
     // Arabic and Hebrew, with their vowel marks, and Arabic-Indic digits.
     QStringLiteral("مرحبا بالعالم"),
     QStringLiteral("بِسْمِ ٱللَّٰهِ"),
@@ -62,11 +61,11 @@ const QStringList badPieces{
 };
 
 // Control characters and line breaks.
-const QStringList controlPieces{
-    QStringLiteral("\n"),      QStringLiteral("\r\n"),   QStringLiteral("\r"),
-    QStringLiteral("\t"),      QStringLiteral("\u2028"), QStringLiteral("\u2029"),
-    QStringLiteral("\u0085"),  QStringLiteral("\u001b"), QStringLiteral("\u0007"),
-    QStringLiteral("\u007f"),  QStringLiteral("\u009b"), QString(QChar(0)),
+const QStringList controlPieces {
+    QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\r"), QStringLiteral("\t"),
+    QStringLiteral("\u2028"), QStringLiteral("\u2029"), QStringLiteral("\u0085"),
+    QStringLiteral("\u001b"), QStringLiteral("\u0007"), QStringLiteral("\u007f"),
+    QStringLiteral("\u009b"), QString(QChar(0)),
     QString(QChar(0xd800)), // a high surrogate with nothing after it
     QString(QChar(0xdc00)), // a low surrogate with nothing before it
 };
@@ -83,11 +82,11 @@ struct Fields
 
 Fields fieldsOf(const kirvalo::ResistorReading &reading)
 {
-    return {{reading.Band1Digit, reading.Band2Digit, reading.Band3Digit, reading.ValueOhm,
-             reading.MultiplierExponent, reading.ValueKiloOhm, reading.ValueMegaOhm}};
+    return { { reading.Band1Digit, reading.Band2Digit, reading.Band3Digit, reading.ValueOhm,
+        reading.MultiplierExponent, reading.ValueKiloOhm, reading.ValueMegaOhm } };
 }
 
-const char *const boxNames[] = {"Text1", "Text2", "Text3", "Text6", "Text4", "Text5", "Text9"};
+const char *const boxNames[] = { "Text1", "Text2", "Text3", "Text6", "Text4", "Text5", "Text9" };
 
 // A window that has been started and given four colours: Jaune, Violet, Noir,
 // Rouge, that is 47 000 ohm.
@@ -98,14 +97,13 @@ public:
     {
         m_main.load();
         m_main.form().show();
-        for (const char *option : {"Option5", "Option15", "Option23", "Option36"})
+        for (const char *option : { "Option5", "Option15", "Option23", "Option36" })
             QTest::mouseClick(control<QRadioButton>(option), Qt::LeftButton);
         m_fieldsBeforeInput = fieldsOf(m_main.reading());
         m_textsBeforeInput = texts();
     }
 
-    template<typename Widget>
-    Widget *control(const char *name)
+    template <typename Widget> Widget *control(const char *name)
     {
         return m_main.form().findChild<Widget *>(QLatin1String(name));
     }
@@ -120,10 +118,7 @@ public:
         return texts;
     }
 
-    void calculate()
-    {
-        QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
-    }
+    void calculate() { QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton); }
 
     // The numbers and texts once the colours were given, before any typing.
     const Fields &fieldsBeforeInput() const { return m_fieldsBeforeInput; }
@@ -224,9 +219,9 @@ void TestBadInput::checkLaterCalculation(ColouredWindow &window, const char *box
     QCOMPARE(window.box("Text9")->text(), QStringLiteral("0,047"));
 
     // An echo box is written again by the next colour of its band.
-    const std::pair<const char *, std::pair<const char *, const char *>> nextColour[] = {
-        {"Text1", {"Option2", "1"}}, {"Text2", {"Option20", "2"}},
-        {"Text3", {"Option26", "3"}}, {"Text6", {"Option44", "-1"}}};
+    const std::pair<const char *, std::pair<const char *, const char *>> nextColour[]
+        = { { "Text1", { "Option2", "1" } }, { "Text2", { "Option20", "2" } },
+              { "Text3", { "Option26", "3" } }, { "Text6", { "Option44", "-1" } } };
     for (const auto &[echo, colour] : nextColour) {
         if (qstrcmp(echo, boxName) == 0) {
             QTest::mouseClick(window.control<QRadioButton>(colour.first), Qt::LeftButton);

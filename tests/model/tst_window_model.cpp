@@ -20,7 +20,6 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
-
 #include <deque>
 #include <random>
 #include <variant>
@@ -54,9 +53,9 @@ model::MessageBox::Icon iconOf(const QMessageBox &box)
 
 QString describe(const model::MessageBox &box)
 {
-    static const char *const icons[] = {"critical", "information", "other"};
+    static const char *const icons[] = { "critical", "information", "other" };
     return QStringLiteral("[%1] \"%2\": \"%3\"")
-            .arg(QLatin1String(icons[int(box.icon)]), box.title, box.text);
+        .arg(QLatin1String(icons[int(box.icon)]), box.title, box.text);
 }
 
 QString quoted(const QString &text)
@@ -89,7 +88,7 @@ private:
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return;
-        m_seen.push_back({iconOf(*box), box->windowTitle(), box->text()});
+        m_seen.push_back({ iconOf(*box), box->windowTitle(), box->text() });
         if (QAbstractButton *ok = box->button(QMessageBox::Ok))
             QTest::mouseClick(ok, Qt::LeftButton);
         else
@@ -126,15 +125,21 @@ struct Weighted
 // A shortcut waits for the button's click animation (a tenth of a second), so
 // it comes seldom enough to keep the run short.
 constexpr Weighted actionWeights[] = {
-    {Action::ClickControl, 240}, {Action::Calculate, 24}, {Action::Clear, 6},
-    {Action::Restart, 6},        {Action::Information, 4}, {Action::AltC, 1},
-    {Action::AltE, 1},           {Action::Type, 20},       {Action::Tab, 16},
+    { Action::ClickControl, 240 },
+    { Action::Calculate, 24 },
+    { Action::Clear, 6 },
+    { Action::Restart, 6 },
+    { Action::Information, 4 },
+    { Action::AltC, 1 },
+    { Action::AltE, 1 },
+    { Action::Type, 20 },
+    { Action::Tab, 16 },
 };
 
 // The characters the random user types: those of Latin-1 that QTest::keyClicks
 // has a key for.
 const QString typedAlphabet = QStringLiteral(
-        "abcdefghijklmnopqrstuvwxyzABCDEFXYZ0123456789 ,.;:-+*/=()'\"!?%&#@_ÉÀÇÈ°µ«»£§");
+    "abcdefghijklmnopqrstuvwxyzABCDEFXYZ0123456789 ,.;:-+*/=()'\"!?%&#@_ÉÀÇÈ°µ«»£§");
 
 } // namespace
 
@@ -154,9 +159,9 @@ private:
     struct Window
     {
         kirvalo::MainWindow main;
-        std::array<QGroupBox *, model::frameCount> frames{};
-        std::array<std::array<QRadioButton *, model::colourRows>, model::frameCount> options{};
-        std::array<QLineEdit *, model::boxCount> boxes{};
+        std::array<QGroupBox *, model::frameCount> frames {};
+        std::array<std::array<QRadioButton *, model::colourRows>, model::frameCount> options {};
+        std::array<QLineEdit *, model::boxCount> boxes {};
         std::vector<QWidget *> notice;
         QPushButton *calculate = nullptr;
         QPushButton *clear = nullptr;
@@ -175,7 +180,7 @@ void TestWindowModel::initTestCase()
 {
     previousHandler = qInstallMessageHandler(dropExpectedNotes);
     qInfo("random start value %u (KIRVALO_RANDOM_START), %d actions (KIRVALO_MODEL_ACTIONS)",
-          randomStart(defaultRandomStart), actionCount());
+        randomStart(defaultRandomStart), actionCount());
 }
 
 void TestWindowModel::cleanupTestCase()
@@ -235,7 +240,7 @@ bool TestWindowModel::findControls(Window &window)
     window.restart = form.findChild<QPushButton *>(QStringLiteral("Command4"));
     window.information = form.findChild<QPushButton *>(QStringLiteral("Command5"));
     const QRegularExpression controlName(
-            QStringLiteral("^(Command|Frame|Option|Text|Label|Line|Image)[0-9]+$"));
+        QStringLiteral("^(Command|Frame|Option|Text|Label|Line|Image)[0-9]+$"));
     for (QWidget *widget : form.findChildren<QWidget *>()) {
         if (controlName.match(widget->objectName()).hasMatch()
             && widget->objectName() != QLatin1String("Command3"))
@@ -249,27 +254,27 @@ QString TestWindowModel::firstDifference(Window &window, const model::State &exp
     const kirvalo::ResistorReading &reading = window.main.reading();
     const model::Fields &fields = expected.fields;
     const std::pair<const char *, std::pair<double, double>> numbers[] = {
-        {"Band1Digit", {reading.Band1Digit, fields.band1Digit}},
-        {"Band2Digit", {reading.Band2Digit, fields.band2Digit}},
-        {"Band3Digit", {reading.Band3Digit, fields.band3Digit}},
-        {"ValueOhm", {reading.ValueOhm, fields.valueOhm}},
-        {"MultiplierExponent", {reading.MultiplierExponent, fields.multiplierExponent}},
-        {"ValueKiloOhm", {reading.ValueKiloOhm, fields.valueKiloOhm}},
-        {"ValueMegaOhm", {reading.ValueMegaOhm, fields.valueMegaOhm}},
+        { "Band1Digit", { reading.Band1Digit, fields.band1Digit } },
+        { "Band2Digit", { reading.Band2Digit, fields.band2Digit } },
+        { "Band3Digit", { reading.Band3Digit, fields.band3Digit } },
+        { "ValueOhm", { reading.ValueOhm, fields.valueOhm } },
+        { "MultiplierExponent", { reading.MultiplierExponent, fields.multiplierExponent } },
+        { "ValueKiloOhm", { reading.ValueKiloOhm, fields.valueKiloOhm } },
+        { "ValueMegaOhm", { reading.ValueMegaOhm, fields.valueMegaOhm } },
     };
     for (const auto &[name, values] : numbers) {
         if (values.first != values.second)
             return QStringLiteral("%1: window %2, model %3")
-                    .arg(QLatin1String(name))
-                    .arg(values.first, 0, 'g', 17)
-                    .arg(values.second, 0, 'g', 17);
+                .arg(QLatin1String(name))
+                .arg(values.first, 0, 'g', 17)
+                .arg(values.second, 0, 'g', 17);
     }
     for (int b = 0; b < model::boxCount; ++b) {
         const QString text = window.boxes[b]->text();
         if (text != expected.texts[b])
             return QStringLiteral("%1 text: window %2, model %3")
-                    .arg(QLatin1String(model::boxName(Box(b))), quoted(text),
-                         quoted(expected.texts[b]));
+                .arg(
+                    QLatin1String(model::boxName(Box(b))), quoted(text), quoted(expected.texts[b]));
         if (!window.boxes[b]->isEnabled())
             return QStringLiteral("%1 is disabled").arg(QLatin1String(model::boxName(Box(b))));
     }
@@ -280,35 +285,35 @@ QString TestWindowModel::firstDifference(Window &window, const model::State &exp
         QGroupBox *box = window.frames[f];
         if (box->isEnabled() != expected.frameEnabled[f])
             return QStringLiteral("%1 enabled: window %2, model %3")
-                    .arg(frameName, yesNo(box->isEnabled()), yesNo(expected.frameEnabled[f]));
+                .arg(frameName, yesNo(box->isEnabled()), yesNo(expected.frameEnabled[f]));
         if (frame != model::BandCount && box->title() != expected.frameCaption[f])
             return QStringLiteral("%1 caption: window %2, model %3")
-                    .arg(frameName, quoted(box->title()), quoted(expected.frameCaption[f]));
+                .arg(frameName, quoted(box->title()), quoted(expected.frameCaption[f]));
         for (int row = 0; row < model::rowCount(frame); ++row) {
             QRadioButton *option = window.options[f][row];
             const QString name = option->objectName();
             const bool selected = expected.selectedRow[f] == row;
             if (option->isChecked() != selected)
                 return QStringLiteral("%1 selected: window %2, model %3")
-                        .arg(name, yesNo(option->isChecked()), yesNo(selected));
+                    .arg(name, yesNo(option->isChecked()), yesNo(selected));
             const bool ownEnabled = !option->testAttribute(Qt::WA_ForceDisabled);
             if (ownEnabled != expected.optionEnabled[f][row])
                 return QStringLiteral("%1 enabled setting: window %2, model %3")
-                        .arg(name, yesNo(ownEnabled), yesNo(expected.optionEnabled[f][row]));
+                    .arg(name, yesNo(ownEnabled), yesNo(expected.optionEnabled[f][row]));
             const bool usable = expected.optionEnabled[f][row] && expected.frameEnabled[f];
             if (option->isEnabled() != usable)
                 return QStringLiteral("%1 takes clicks: window %2, model %3")
-                        .arg(name, yesNo(option->isEnabled()), yesNo(usable));
+                    .arg(name, yesNo(option->isEnabled()), yesNo(usable));
         }
     }
     for (QWidget *widget : window.notice) {
         if (widget->isHidden() == expected.noticeVisible)
             return QStringLiteral("%1 visible: window %2, model %3")
-                    .arg(widget->objectName(), yesNo(!widget->isHidden()),
-                         yesNo(expected.noticeVisible));
+                .arg(widget->objectName(), yesNo(!widget->isHidden()),
+                    yesNo(expected.noticeVisible));
     }
     for (QPushButton *button :
-         {window.calculate, window.clear, window.restart, window.information}) {
+        { window.calculate, window.clear, window.restart, window.information }) {
         if (!button->isEnabled())
             return QStringLiteral("%1 is disabled").arg(button->objectName());
     }
@@ -358,7 +363,7 @@ void TestWindowModel::randomUserActionsMatchTheModel()
     QHash<QWidget *, std::pair<Frame, int>> optionPlace;
     for (int f = 0; f < model::frameCount; ++f)
         for (int row = 0; row < model::rowCount(Frame(f)); ++row)
-            optionPlace.insert(window.options[f][row], {Frame(f), row});
+            optionPlace.insert(window.options[f][row], { Frame(f), row });
 
     model::WindowModel expected;
     MessageBoxCloser closer;
@@ -434,7 +439,7 @@ void TestWindowModel::randomUserActionsMatchTheModel()
             what = calculate ? QStringLiteral("Alt+C") : QStringLiteral("Alt+E");
             QVERIFY2(activate(window), "the window could not be made active");
             pressShortcut(window, calculate ? Qt::Key_C : Qt::Key_E,
-                          calculate ? window.calculate : window.clear);
+                calculate ? window.calculate : window.clear);
             if (calculate)
                 expected.calculate();
             else
@@ -447,7 +452,7 @@ void TestWindowModel::randomUserActionsMatchTheModel()
             for (int n = 1 + below(6); n > 0; --n)
                 typed += typedAlphabet.at(below(int(typedAlphabet.size())));
             what = QStringLiteral("type %1 into %2")
-                           .arg(quoted(typed), QLatin1String(model::boxName(box)));
+                       .arg(quoted(typed), QLatin1String(model::boxName(box)));
             QLineEdit *edit = window.boxes[box];
             QTest::mouseClick(edit, Qt::LeftButton);
             QTest::keyClick(edit, Qt::Key_End);
@@ -458,7 +463,7 @@ void TestWindowModel::randomUserActionsMatchTheModel()
         case Action::Tab: {
             QWidget *focus = QApplication::focusWidget();
             what = QStringLiteral("Tab from %1")
-                           .arg(focus ? focus->objectName() : QStringLiteral("nowhere"));
+                       .arg(focus ? focus->objectName() : QStringLiteral("nowhere"));
             QTest::keyClick(focus ? focus : &form, Qt::Key_Tab);
             break;
         }
@@ -478,8 +483,8 @@ void TestWindowModel::randomUserActionsMatchTheModel()
             for (const auto &box : shown)
                 modelBoxes << describe(box);
             difference = QStringLiteral("message boxes: window {%1}, model {%2}")
-                                 .arg(windowBoxes.join(QLatin1String(", ")),
-                                      modelBoxes.join(QLatin1String(", ")));
+                             .arg(windowBoxes.join(QLatin1String(", ")),
+                                 modelBoxes.join(QLatin1String(", ")));
         } else {
             difference = firstDifference(window, expected.state());
         }
@@ -489,21 +494,20 @@ void TestWindowModel::randomUserActionsMatchTheModel()
         selections += before.selectedRow != expected.state().selectedRow;
         resultsShown += before.texts[model::Ohm] != expected.state().texts[model::Ohm];
         if (!difference.isEmpty()) {
-            const QString message =
-                    QStringLiteral("random start value %1, action %2 of %3 (%4): %5\n"
-                                   "   last actions: %6")
-                            .arg(start)
-                            .arg(number)
-                            .arg(actions)
-                            .arg(what, difference,
-                                 QStringList(recent.begin(), recent.end())
-                                         .join(QLatin1String(" | ")));
+            const QString message
+                = QStringLiteral("random start value %1, action %2 of %3 (%4): %5\n"
+                                 "   last actions: %6")
+                      .arg(start)
+                      .arg(number)
+                      .arg(actions)
+                      .arg(what, difference,
+                          QStringList(recent.begin(), recent.end()).join(QLatin1String(" | ")));
             QFAIL(qPrintable(message));
         }
     }
     qInfo("%d actions: %d changed a selection, %d showed a new result, %d message boxes, "
           "%d shortcuts, %d typings",
-          actions, selections, resultsShown, boxes, shortcuts, typings);
+        actions, selections, resultsShown, boxes, shortcuts, typings);
 }
 
 QTEST_MAIN(TestWindowModel)

@@ -24,7 +24,7 @@ int optionNumber(Frame frame, int row)
     case Band6:
         return 58 + row;
     case BandCount:
-        return std::array{56, 57, 69}.at(row);
+        return std::array { 56, 57, 69 }.at(row);
     case frameCount:
         break;
     }
@@ -51,8 +51,8 @@ double Fields::*digitField(Frame frame)
 
 const char *frameName(Frame frame)
 {
-    static constexpr std::array<const char *, frameCount> names{
-        "Frame1", "Frame2", "Frame3", "Frame4", "Frame5", "Frame8", "Frame7"};
+    static constexpr std::array<const char *, frameCount> names { "Frame1", "Frame2", "Frame3",
+        "Frame4", "Frame5", "Frame8", "Frame7" };
     return names.at(frame);
 }
 
@@ -68,8 +68,8 @@ QString optionName(Frame frame, int row)
 
 const char *boxName(Box box)
 {
-    static constexpr std::array<const char *, boxCount> names{"Text1", "Text2", "Text3", "Text6",
-                                                              "Text4", "Text5", "Text9"};
+    static constexpr std::array<const char *, boxCount> names { "Text1", "Text2", "Text3", "Text6",
+        "Text4", "Text5", "Text9" };
     return names.at(box);
 }
 
@@ -89,7 +89,7 @@ WindowModel::WindowModel()
     m_state.optionEnabled[Band3][gold] = false;
     // Band 5 offers Brun, Rouge and Or; band 6 Brun to Jaune.
     m_state.optionEnabled[Band5].fill(false);
-    for (int row : {1, 2, gold})
+    for (int row : { 1, 2, gold })
         m_state.optionEnabled[Band5][row] = true;
     m_state.optionEnabled[Band6].fill(false);
     for (int row = 1; row <= 4; ++row)
@@ -149,15 +149,15 @@ void WindowModel::runClickHandler(Frame frame, int row)
 void WindowModel::setCaptions(int captionedBands)
 {
     for (int band = Band1; band <= Band6; ++band)
-        m_state.frameCaption[band] =
-                band < captionedBands ? QStringLiteral("Anneau %1").arg(band + 1) : QString();
+        m_state.frameCaption[band]
+            = band < captionedBands ? QStringLiteral("Anneau %1").arg(band + 1) : QString();
 }
 
 void WindowModel::fourBands()
 {
     m_state.noticeVisible = false;
     m_state.frameEnabled[Band1] = true;
-    for (int row : {1, 2, gold, 4})
+    for (int row : { 1, 2, gold, 4 })
         m_state.optionEnabled[Band5][row] = false;
     m_state.fields.band1Digit = 0;
     m_state.texts[Echo1].clear();
@@ -198,10 +198,10 @@ void WindowModel::calculate()
     const int n = int(f.band1Digit) * 100 + int(f.band2Digit) * 10 + int(f.band3Digit);
     const int exponent = int(f.multiplierExponent);
     f.valueOhm = std::pow(10.0, f.multiplierExponent)
-            * (f.band1Digit * 100 + f.band2Digit * 10 + f.band3Digit);
+        * (f.band1Digit * 100 + f.band2Digit * 10 + f.band3Digit);
     if (f.valueOhm == 0) {
-        m_messageBoxes.push_back({MessageBox::Icon::Critical, QStringLiteral("Valeur"),
-                                  QStringLiteral("Entrez des données supérieur à 0")});
+        m_messageBoxes.push_back({ MessageBox::Icon::Critical, QStringLiteral("Valeur"),
+            QStringLiteral("Entrez des données supérieur à 0") });
         return;
     }
     m_state.texts[Ohm] = decimalText(n, exponent);
@@ -213,7 +213,7 @@ void WindowModel::calculate()
 
 void WindowModel::clear()
 {
-    m_state.fields = Fields{};
+    m_state.fields = Fields {};
     for (QString &text : m_state.texts)
         text.clear();
     for (int band = Band1; band <= Band6; ++band)
@@ -228,8 +228,8 @@ void WindowModel::restart()
 
 void WindowModel::information()
 {
-    m_messageBoxes.push_back({MessageBox::Icon::Information, QStringLiteral("Informations"),
-                              QStringLiteral("Site du créateur : https://kirvalo.example.org/")});
+    m_messageBoxes.push_back({ MessageBox::Icon::Information, QStringLiteral("Informations"),
+        QStringLiteral("Site du créateur : https://kirvalo.example.org/") });
 }
 
 void WindowModel::type(Box box, const QString &typed)

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QString>
-
 #include <array>
 #include <vector>
 
@@ -31,8 +30,8 @@ QString optionName(Frame frame, int row);
 const char *boxName(Box box);
 
 // The six controls of the notice under bands 5 and 6, shown and hidden together.
-inline constexpr std::array<const char *, 6> noticeControls{"Label4", "Image1", "Line1",
-                                                            "Line3",  "Line4",  "Line5"};
+inline constexpr std::array<const char *, 6> noticeControls { "Label4", "Image1", "Line1", "Line3",
+    "Line4", "Line5" };
 
 // The seven numbers, in the order the window keeps them.
 struct Fields

@@ -271,9 +271,9 @@ void PicturesResourcesTest::bitmapsAre24BitsOfTheirSize_data()
     QTest::newRow("warning sign") << QStringLiteral(":/pictures/warning.bmp") << 35 << 30 << 108u;
     QTest::newRow("banner") << QStringLiteral(":/pictures/banner.bmp") << 526 << 89 << 1580u;
     QTest::newRow("warning sign at 2x")
-            << QStringLiteral(":/pictures/warning@2x.bmp") << 70 << 60 << 212u;
-    QTest::newRow("banner at 2x")
-            << QStringLiteral(":/pictures/banner@2x.bmp") << 1052 << 178 << 3156u;
+        << QStringLiteral(":/pictures/warning@2x.bmp") << 70 << 60 << 212u;
+    QTest::newRow("banner at 2x") << QStringLiteral(":/pictures/banner@2x.bmp") << 1052 << 178
+                                  << 3156u;
 }
 
 void PicturesResourcesTest::bitmapsAre24BitsOfTheirSize()

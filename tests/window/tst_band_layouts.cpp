@@ -10,14 +10,15 @@ namespace {
 QString bandCountOption(int bands)
 {
     return bands == 4 ? QStringLiteral("Option56")
-                      : bands == 5 ? QStringLiteral("Option57") : QStringLiteral("Option69");
+        : bands == 5  ? QStringLiteral("Option57")
+                      : QStringLiteral("Option69");
 }
 
 // The window of each layout.
 void expectLayout(LoadedWindow &window, int bands)
 {
     const bool notice = bands > 4;
-    for (const char *name : {"Label4", "Image1", "Line1", "Line3", "Line4", "Line5"})
+    for (const char *name : { "Label4", "Image1", "Line1", "Line3", "Line4", "Line5" })
         QVERIFY2(window.control(QString::fromLatin1(name)).isHidden() != notice, name);
 
     for (int band = 1; band <= 4; ++band) {
@@ -36,7 +37,7 @@ void expectLayout(LoadedWindow &window, int bands)
         QVERIFY2(window.option(name).isEnabled(), qPrintable(name));
     QVERIFY(window.textBox("Text1").isEnabled());
 
-    for (int count : {4, 5, 6})
+    for (int count : { 4, 5, 6 })
         QCOMPARE(window.option(bandCountOption(count)).isChecked(), count == bands);
 }
 
@@ -60,7 +61,7 @@ private slots:
     void everyTransitionGivesItsLayout()
     {
         expectLayout(m_window, 4);
-        for (int bands : {5, 6, 5, 4, 6, 4}) {
+        for (int bands : { 5, 6, 5, 4, 6, 4 }) {
             m_window.click(bandCountOption(bands));
             expectLayout(m_window, bands);
             if (QTest::currentTestFailed())
@@ -80,20 +81,20 @@ private slots:
         QFETCH(int, from);
         m_window.click(bandCountOption(from));
         // Orange Brun Noir Rouge: 310 x 10^2.
-        m_window.pick({"Option4", "Option21", "Option23", "Option36"});
+        m_window.pick({ "Option4", "Option21", "Option23", "Option36" });
         m_window.press("Command1");
         QCOMPARE(m_window.text("Text4"), QStringLiteral("31000"));
 
         m_window.click("Option56");
 
         QCOMPARE(m_window.text("Text1"), QString());
-        QCOMPARE(m_window.selectedColours(), QStringList({"Option21", "Option23", "Option36"}));
+        QCOMPARE(m_window.selectedColours(), QStringList({ "Option21", "Option23", "Option36" }));
         QCOMPARE(m_window.fields(),
-                 QStringList({"Band1Digit=0", "Band2Digit=1", "Band3Digit=0", "ValueOhm=31000",
-                              "MultiplierExponent=2", "ValueKiloOhm=31", "ValueMegaOhm=0.031"}));
+            QStringList({ "Band1Digit=0", "Band2Digit=1", "Band3Digit=0", "ValueOhm=31000",
+                "MultiplierExponent=2", "ValueKiloOhm=31", "ValueMegaOhm=0.031" }));
         QCOMPARE(m_window.texts(),
-                 QStringList({"Text1=", "Text2=1", "Text3=0", "Text4=31000", "Text5=31",
-                              "Text6=2", "Text9=0,031"}));
+            QStringList({ "Text1=", "Text2=1", "Text3=0", "Text4=31000", "Text5=31", "Text6=2",
+                "Text9=0,031" }));
 
         // Band 1 is still there, and what is picked on it now counts.
         m_window.click("Option6"); // Vert, 5
@@ -120,7 +121,7 @@ private slots:
         QFETCH(int, to);
         if (from != 4)
             m_window.click(bandCountOption(from));
-        m_window.pick({"Option8", "Option20", "Option32", "Option44"});
+        m_window.pick({ "Option8", "Option20", "Option32", "Option44" });
         m_window.press("Command1");
         const QStringList fields = m_window.fields();
         const QStringList texts = m_window.texts();
@@ -147,7 +148,7 @@ private slots:
         QFETCH(int, bands);
         if (bands != 4)
             m_window.click(bandCountOption(bands));
-        m_window.pick({"Option4", "Option21", "Option23", "Option36"});
+        m_window.pick({ "Option4", "Option21", "Option23", "Option36" });
         const WindowState before = WindowState::of(m_window);
 
         m_window.click(bandCountOption(bands));
@@ -156,7 +157,6 @@ private slots:
         QCOMPARE(m_window.text("Text1"), QStringLiteral("3"));
         expectLayout(m_window, bands);
     }
-
 };
 
 QTEST_MAIN(TestBandLayouts)

@@ -9,7 +9,8 @@ namespace {
 QString bandCountOption(int bands)
 {
     return bands == 4 ? QStringLiteral("Option56")
-                      : bands == 5 ? QStringLiteral("Option57") : QStringLiteral("Option69");
+        : bands == 5  ? QStringLiteral("Option57")
+                      : QStringLiteral("Option69");
 }
 
 // Runs the application's event loop as main() does, with an action queued in
@@ -48,9 +49,11 @@ private slots:
         QCOMPARE(m_window.fields(), zeroFields());
         QCOMPARE(m_window.texts(), emptyTexts());
         QCOMPARE(m_window.selectedColours(), QStringList());
-        QCOMPARE(m_window.selectedOptions(), QStringList{bandCountOption(bands)});
-        QCOMPARE(m_window.frame("Frame5").title(), bands >= 5 ? QStringLiteral("Anneau 5") : QString());
-        QCOMPARE(m_window.frame("Frame8").title(), bands == 6 ? QStringLiteral("Anneau 6") : QString());
+        QCOMPARE(m_window.selectedOptions(), QStringList { bandCountOption(bands) });
+        QCOMPARE(
+            m_window.frame("Frame5").title(), bands >= 5 ? QStringLiteral("Anneau 5") : QString());
+        QCOMPARE(
+            m_window.frame("Frame8").title(), bands == 6 ? QStringLiteral("Anneau 6") : QString());
         QCOMPARE(m_window.label("Label4").isHidden(), bands == 4);
         QVERIFY(m_boxes.boxes().isEmpty());
         expectZeroValueOnCalculate();
@@ -67,7 +70,7 @@ private slots:
         QCOMPARE(m_window.fields(), zeroFields());
         QCOMPARE(m_window.texts(), emptyTexts());
         QCOMPARE(m_window.selectedColours(), QStringList());
-        QCOMPARE(m_window.selectedOptions(), QStringList{"Option56"});
+        QCOMPARE(m_window.selectedOptions(), QStringList { "Option56" });
         QCOMPARE(m_window.frame("Frame5").title(), QString());
         QVERIFY(!m_window.frame("Frame5").isEnabled());
         QCOMPARE(m_window.frame("Frame8").title(), QString());
@@ -80,7 +83,7 @@ private slots:
 
     void aZeroValueIsRefusedAndTheResultsStay()
     {
-        m_window.pick({"Option2", "Option22", "Option23", "Option36"});
+        m_window.pick({ "Option2", "Option22", "Option23", "Option36" });
         m_window.press("Command1");
         QCOMPARE(m_window.reading().ValueOhm, 10000.0);
         m_window.click("Option1"); // Noir on band 1: 000 x 10^2
@@ -172,10 +175,11 @@ private:
     {
         if (bands != 4)
             m_window.click(bandCountOption(bands));
-        m_window.pick({"Option3", "Option15", "Option23", "Option37"});
+        m_window.pick({ "Option3", "Option15", "Option23", "Option37" });
         m_window.press("Command1");
-        QCOMPARE(m_window.texts(), QStringList({"Text1=2", "Text2=7", "Text3=0", "Text4=270000",
-                                                "Text5=270", "Text6=3", "Text9=0,27"}));
+        QCOMPARE(m_window.texts(),
+            QStringList({ "Text1=2", "Text2=7", "Text3=0", "Text4=270000", "Text5=270", "Text6=3",
+                "Text9=0,27" }));
     }
 
     void expectZeroValueOnCalculate()
@@ -185,7 +189,6 @@ private:
         QCOMPARE(m_boxes.boxes().first().text, zeroValueText());
         QCOMPARE(m_window.texts(), emptyTexts());
     }
-
 };
 
 QTEST_MAIN(TestCommandButtons)

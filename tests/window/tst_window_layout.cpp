@@ -20,19 +20,19 @@ QList<NamedKind> allControls()
 {
     QList<NamedKind> all;
     for (int i = 1; i <= 5; ++i)
-        all.append({QStringLiteral("Command%1").arg(i), "QPushButton"});
-    for (int i : {1, 2, 3, 4, 5, 7, 8})
-        all.append({QStringLiteral("Frame%1").arg(i), "QGroupBox"});
+        all.append({ QStringLiteral("Command%1").arg(i), "QPushButton" });
+    for (int i : { 1, 2, 3, 4, 5, 7, 8 })
+        all.append({ QStringLiteral("Frame%1").arg(i), "QGroupBox" });
     for (int i = 1; i <= 69; ++i)
-        all.append({QStringLiteral("Option%1").arg(i), "QRadioButton"});
-    for (int i : {1, 2, 3, 4, 5, 6, 9})
-        all.append({QStringLiteral("Text%1").arg(i), "QLineEdit"});
-    for (int i : {1, 2, 3, 4, 7})
-        all.append({QStringLiteral("Label%1").arg(i), "QLabel"});
-    for (int i : {1, 3, 4, 5})
-        all.append({QStringLiteral("Line%1").arg(i), "QWidget"});
-    for (int i : {1, 2})
-        all.append({QStringLiteral("Image%1").arg(i), "QLabel"});
+        all.append({ QStringLiteral("Option%1").arg(i), "QRadioButton" });
+    for (int i : { 1, 2, 3, 4, 5, 6, 9 })
+        all.append({ QStringLiteral("Text%1").arg(i), "QLineEdit" });
+    for (int i : { 1, 2, 3, 4, 7 })
+        all.append({ QStringLiteral("Label%1").arg(i), "QLabel" });
+    for (int i : { 1, 3, 4, 5 })
+        all.append({ QStringLiteral("Line%1").arg(i), "QWidget" });
+    for (int i : { 1, 2 })
+        all.append({ QStringLiteral("Image%1").arg(i), "QLabel" });
     return all;
 }
 
@@ -46,30 +46,30 @@ QString captionClipping(QWidget *widget)
 {
     const auto tooBig = [widget](const QString &what, int needed, int room) {
         return QStringLiteral("%1: %2 needs %3 px, has %4")
-                .arg(widget->objectName(), what)
-                .arg(needed)
-                .arg(room);
+            .arg(widget->objectName(), what)
+            .arg(needed)
+            .arg(room);
     };
     const QFontMetrics metrics = widget->fontMetrics();
     if (auto *option = qobject_cast<QRadioButton *>(widget)) {
         QStyleOptionButton style;
         style.initFrom(option);
         style.text = option->text();
-        const QRect room =
-                option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
+        const QRect room
+            = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
         const QRect inside = option->rect();
         if (metrics.horizontalAdvance(option->text()) > room.width()
             || room.right() > inside.right())
             return tooBig(QStringLiteral("width"), metrics.horizontalAdvance(option->text()),
-                          qMin(room.width(), inside.right() - room.left() + 1));
+                qMin(room.width(), inside.right() - room.left() + 1));
         if (metrics.height() > inside.height())
             return tooBig(QStringLiteral("height"), metrics.height(), inside.height());
     } else if (auto *button = qobject_cast<QPushButton *>(widget)) {
         QStyleOptionButton style;
         style.initFrom(button);
         style.text = button->text();
-        const QRect room =
-                button->style()->subElementRect(QStyle::SE_PushButtonContents, &style, button);
+        const QRect room
+            = button->style()->subElementRect(QStyle::SE_PushButtonContents, &style, button);
         const QString shown = withoutMnemonic(button->text());
         if (metrics.horizontalAdvance(shown) > room.width())
             return tooBig(QStringLiteral("width"), metrics.horizontalAdvance(shown), room.width());
@@ -77,18 +77,18 @@ QString captionClipping(QWidget *widget)
             return tooBig(QStringLiteral("height"), metrics.height(), room.height());
     } else if (auto *frame = qobject_cast<QGroupBox *>(widget)) {
         if (frame->minimumSizeHint().width() > frame->width())
-            return tooBig(QStringLiteral("width"), frame->minimumSizeHint().width(),
-                          frame->width());
+            return tooBig(
+                QStringLiteral("width"), frame->minimumSizeHint().width(), frame->width());
     } else if (auto *label = qobject_cast<QLabel *>(widget)) {
         // Word-wrapped: no word may be wider than the label, and the lines
         // must fit its height.
         for (const QString &word : label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
             if (metrics.horizontalAdvance(word) > label->width())
                 return tooBig(QStringLiteral("width of \"%1\"").arg(word),
-                              metrics.horizontalAdvance(word), label->width());
+                    metrics.horizontalAdvance(word), label->width());
         if (label->heightForWidth(label->width()) > label->height())
-            return tooBig(QStringLiteral("height"), label->heightForWidth(label->width()),
-                          label->height());
+            return tooBig(
+                QStringLiteral("height"), label->heightForWidth(label->width()), label->height());
     }
     return {};
 }
@@ -113,16 +113,26 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("container");
         QTest::addColumn<QRect>("place");
-        QTest::newRow("frame Anneau 1") << "Frame1" << "Form1" << QRect(9, 176, 73, 209);
-        QTest::newRow("frame of the band count") << "Frame7" << "Form1" << QRect(94, 112, 465, 49);
-        QTest::newRow("option Rouge in Anneau 1") << "Option3" << "Frame1" << QRect(8, 56, 57, 13);
-        QTest::newRow("option 6 anneaux") << "Option69" << "Frame7" << QRect(376, 24, 73, 17);
-        QTest::newRow("ohm box") << "Text4" << "Form1" << QRect(11, 520, 129, 19);
-        QTest::newRow("echo box of band 4") << "Text6" << "Form1" << QRect(353, 400, 17, 19);
-        QTest::newRow("button Calculez la valeur") << "Command1" << "Form1" << QRect(113, 464, 137, 25);
-        QTest::newRow("level line") << "Line1" << "Form1" << QRect(184, 560, 305, 1);
-        QTest::newRow("upright line") << "Line3" << "Form1" << QRect(184, 560, 1, 57);
-        QTest::newRow("banner") << "Image2" << "Form1" << QRect(62, 8, 526, 89);
+        QTest::newRow("frame Anneau 1") << "Frame1"
+                                        << "Form1" << QRect(9, 176, 73, 209);
+        QTest::newRow("frame of the band count") << "Frame7"
+                                                 << "Form1" << QRect(94, 112, 465, 49);
+        QTest::newRow("option Rouge in Anneau 1") << "Option3"
+                                                  << "Frame1" << QRect(8, 56, 57, 13);
+        QTest::newRow("option 6 anneaux") << "Option69"
+                                          << "Frame7" << QRect(376, 24, 73, 17);
+        QTest::newRow("ohm box") << "Text4"
+                                 << "Form1" << QRect(11, 520, 129, 19);
+        QTest::newRow("echo box of band 4") << "Text6"
+                                            << "Form1" << QRect(353, 400, 17, 19);
+        QTest::newRow("button Calculez la valeur") << "Command1"
+                                                   << "Form1" << QRect(113, 464, 137, 25);
+        QTest::newRow("level line") << "Line1"
+                                    << "Form1" << QRect(184, 560, 305, 1);
+        QTest::newRow("upright line") << "Line3"
+                                      << "Form1" << QRect(184, 560, 1, 57);
+        QTest::newRow("banner") << "Image2"
+                                << "Form1" << QRect(62, 8, 526, 89);
     }
     void controlsSitWhereTheyWereDrawn()
     {
@@ -139,7 +149,7 @@ private slots:
     void theLinesAreDrawnRedOnePixelThick()
     {
         m_window.click("Option57"); // the notice shows, with its lines
-        for (const char *name : {"Line1", "Line3", "Line4", "Line5"}) {
+        for (const char *name : { "Line1", "Line3", "Line4", "Line5" }) {
             QWidget &line = m_window.control(QString::fromLatin1(name));
             QVERIFY2(line.isVisible(), name);
             QVERIFY2(line.width() == 1 || line.height() == 1, name);
@@ -173,28 +183,41 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("Command1") << "Command1" << "&Calculez la valeur";
-        QTest::newRow("Command2") << "Command2" << "&Effacer les données";
-        QTest::newRow("Command3") << "Command3" << "&Quitter";
-        QTest::newRow("Command4") << "Command4" << "Redémarrer le programme";
-        QTest::newRow("Command5") << "Command5" << "Informations";
-        QTest::newRow("Frame7") << "Frame7" << "Nombres d'anneaux à la résistance";
-        QTest::newRow("Option56") << "Option56" << "4 anneaux";
-        QTest::newRow("Option57") << "Option57" << "5 anneaux";
-        QTest::newRow("Option69") << "Option69" << "6 anneaux";
-        QTest::newRow("Label3 power of ten") << "Label3" << "10";
-        QTest::newRow("Label1 ends with a space") << "Label1" << "Ohm ";
-        QTest::newRow("Label2 ends with a space") << "Label2" << "kOhm ";
-        QTest::newRow("Label7") << "Label7" << "MOhm";
+        QTest::newRow("Command1") << "Command1"
+                                  << "&Calculez la valeur";
+        QTest::newRow("Command2") << "Command2"
+                                  << "&Effacer les données";
+        QTest::newRow("Command3") << "Command3"
+                                  << "&Quitter";
+        QTest::newRow("Command4") << "Command4"
+                                  << "Redémarrer le programme";
+        QTest::newRow("Command5") << "Command5"
+                                  << "Informations";
+        QTest::newRow("Frame7") << "Frame7"
+                                << "Nombres d'anneaux à la résistance";
+        QTest::newRow("Option56") << "Option56"
+                                  << "4 anneaux";
+        QTest::newRow("Option57") << "Option57"
+                                  << "5 anneaux";
+        QTest::newRow("Option69") << "Option69"
+                                  << "6 anneaux";
+        QTest::newRow("Label3 power of ten") << "Label3"
+                                             << "10";
+        QTest::newRow("Label1 ends with a space") << "Label1"
+                                                  << "Ohm ";
+        QTest::newRow("Label2 ends with a space") << "Label2"
+                                                  << "kOhm ";
+        QTest::newRow("Label7") << "Label7"
+                                << "MOhm";
         QTest::newRow("Label4 notice")
-                << "Label4"
-                << "Le cinquième et le sixième anneau différe suivant le fabricant. Consulter "
-                   "donc votre vendeur pour savoir ce qui est indiquer avec ces anneaux.";
+            << "Label4"
+            << "Le cinquième et le sixième anneau différe suivant le fabricant. Consulter "
+               "donc votre vendeur pour savoir ce qui est indiquer avec ces anneaux.";
         for (int band = 1; band <= 6; ++band) {
             const QStringList options = bandOptions(band);
             for (int row = 0; row < options.size(); ++row) {
-                const QString colour =
-                        band == 6 && row == 0 ? QStringLiteral("Noire") : colourNames().at(row);
+                const QString colour
+                    = band == 6 && row == 0 ? QStringLiteral("Noire") : colourNames().at(row);
                 QTest::addRow("band %d %s", band, qPrintable(colour)) << options.at(row) << colour;
             }
         }
@@ -216,7 +239,7 @@ private slots:
 
     void theColoursStandInTheirFramesTopToBottom()
     {
-        const QStringList frames{"Frame1", "Frame2", "Frame3", "Frame4", "Frame5", "Frame8"};
+        const QStringList frames { "Frame1", "Frame2", "Frame3", "Frame4", "Frame5", "Frame8" };
         for (int band = 1; band <= 6; ++band) {
             int above = -1;
             for (const QString &name : bandOptions(band)) {
@@ -251,17 +274,17 @@ private slots:
 
     void selectingInOneFrameLeavesTheOthersAlone()
     {
-        m_window.pick({"Option3", "Option20", "Option26", "Option37"});
+        m_window.pick({ "Option3", "Option20", "Option26", "Option37" });
         QCOMPARE(m_window.selectedColours(),
-                 QStringList({"Option20", "Option26", "Option3", "Option37"}));
+            QStringList({ "Option20", "Option26", "Option3", "Option37" }));
 
         m_window.click("Option5"); // another colour of band 1
         QCOMPARE(m_window.selectedColours(),
-                 QStringList({"Option20", "Option26", "Option37", "Option5"}));
+            QStringList({ "Option20", "Option26", "Option37", "Option5" }));
 
         m_window.click("Option57"); // 5 anneaux, in its own frame
         QCOMPARE(m_window.selectedColours(),
-                 QStringList({"Option20", "Option26", "Option37", "Option5"}));
+            QStringList({ "Option20", "Option26", "Option37", "Option5" }));
         QVERIFY(m_window.option("Option57").isChecked());
         QVERIFY(!m_window.option("Option56").isChecked());
     }
@@ -278,7 +301,7 @@ private slots:
     void aDisabledOptionRefusesAClick()
     {
         QFETCH(QString, name);
-        m_window.pick({"Option4", "Option21"});
+        m_window.pick({ "Option4", "Option21" });
         const WindowState before = WindowState::of(m_window);
 
         m_window.click(name);
@@ -300,7 +323,7 @@ private slots:
 
     void altECLears()
     {
-        m_window.pick({"Option4", "Option21"});
+        m_window.pick({ "Option4", "Option21" });
 
         QTest::keyClick(&m_window.form(), Qt::Key_E, Qt::AltModifier);
 
@@ -314,7 +337,7 @@ private slots:
     {
         QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("key");
-        for (const char *focus : {"Text1", "Text4", "Command1", "Command2", "Command4"}) {
+        for (const char *focus : { "Text1", "Text4", "Command1", "Command2", "Command4" }) {
             QTest::addRow("Return in %s", focus) << focus << int(Qt::Key_Return);
             QTest::addRow("Enter in %s", focus) << focus << int(Qt::Key_Enter);
             QTest::addRow("Esc in %s", focus) << focus << int(Qt::Key_Escape);
@@ -325,7 +348,7 @@ private slots:
         QFETCH(QString, focus);
         QFETCH(int, key);
         // Colours picked, nothing calculated: any button would change something.
-        m_window.pick({"Option2", "Option22", "Option23", "Option36", "Option57"});
+        m_window.pick({ "Option2", "Option22", "Option23", "Option36", "Option57" });
         const WindowState before = WindowState::of(m_window);
         QWidget &target = m_window.control(focus);
         target.setFocus();
@@ -345,13 +368,11 @@ private slots:
 
     void tabGoesRoundTheWindowInItsOrder()
     {
-        const QStringList expected{
-                "Text2",    "Option24", "Option25", "Option26", "Option27", "Option28",
-                "Option29", "Option30", "Option31", "Option32", "Text3",    "Text4",
-                "Text5",    "Option35", "Option36", "Option37", "Option38", "Option39",
-                "Option40", "Option41", "Option42", "Option43", "Option44", "Text6",
-                "Text9",    "Option56", "Option57", "Option69", "Command3", "Command4",
-                "Command2", "Command1", "Command5", "Text1"};
+        const QStringList expected { "Text2", "Option24", "Option25", "Option26", "Option27",
+            "Option28", "Option29", "Option30", "Option31", "Option32", "Text3", "Text4", "Text5",
+            "Option35", "Option36", "Option37", "Option38", "Option39", "Option40", "Option41",
+            "Option42", "Option43", "Option44", "Text6", "Text9", "Option56", "Option57",
+            "Option69", "Command3", "Command4", "Command2", "Command1", "Command5", "Text1" };
         // Twice round: a visit must not change which options are visited next time.
         QCOMPARE(tabVisits(int(expected.size())), expected);
         QCOMPARE(tabVisits(int(expected.size())), expected);
@@ -359,9 +380,8 @@ private slots:
 
     void shiftTabGoesBackTheSameWay()
     {
-        const QStringList expected{"Command5", "Command1", "Command2", "Command4", "Command3",
-                                   "Option69", "Option57", "Option56", "Text9",    "Text6",
-                                   "Option44", "Option43"};
+        const QStringList expected { "Command5", "Command1", "Command2", "Command4", "Command3",
+            "Option69", "Option57", "Option56", "Text9", "Text6", "Option44", "Option43" };
         QStringList visited;
         for (int i = 0; i < expected.size(); ++i) {
             QTest::keyClick(m_window.form().focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
@@ -374,15 +394,15 @@ private slots:
     {
         // Options clicked with the mouse take the focus; those without a tab
         // stop must not gain one, nor their neighbours lose theirs.
-        m_window.pick({"Option23", "Option34", "Option26", "Option57"});
+        m_window.pick({ "Option23", "Option34", "Option26", "Option57" });
         m_window.textBox("Text1").setFocus();
 
         const QStringList visited = tabVisits(14);
 
         QCOMPARE(visited.mid(0, 11),
-                 QStringList({"Text2", "Option24", "Option25", "Option26", "Option27", "Option28",
-                              "Option29", "Option30", "Option31", "Option32", "Text3"}));
-        QCOMPARE(visited.mid(11), QStringList({"Text4", "Text5", "Option35"}));
+            QStringList({ "Text2", "Option24", "Option25", "Option26", "Option27", "Option28",
+                "Option29", "Option30", "Option31", "Option32", "Text3" }));
+        QCOMPARE(visited.mid(11), QStringList({ "Text4", "Text5", "Option35" }));
     }
 
 private:
@@ -395,7 +415,6 @@ private:
         }
         return visited;
     }
-
 };
 
 QTEST_MAIN(TestWindowLayout)

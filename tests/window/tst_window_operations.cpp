@@ -21,8 +21,8 @@ namespace {
 struct Rig
 {
     kirvalo::Form form;
-    kirvalo::WindowOperations operations{form};
-    kirvalo::Handlers handlers{operations};
+    kirvalo::WindowOperations operations { form };
+    kirvalo::Handlers handlers { operations };
     QStringList ran;
 
     Rig()
@@ -33,8 +33,7 @@ struct Rig
         });
     }
 
-    template <class T>
-    T &control(const char *name)
+    template <class T> T &control(const char *name)
     {
         T *found = form.findChild<T *>(QString::fromLatin1(name));
         if (!found)
@@ -58,8 +57,8 @@ struct Rig
     std::array<double, 7> fields()
     {
         const kirvalo::ResistorReading &r = handlers.reading();
-        return {r.Band1Digit,         r.Band2Digit,   r.Band3Digit,  r.ValueOhm,
-                r.MultiplierExponent, r.ValueKiloOhm, r.ValueMegaOhm};
+        return { r.Band1Digit, r.Band2Digit, r.Band3Digit, r.ValueOhm, r.MultiplierExponent,
+            r.ValueKiloOhm, r.ValueMegaOhm };
     }
 };
 
@@ -87,13 +86,13 @@ private slots:
     void selectingDeselectsTheOthersOfItsFrameOnly()
     {
         m_rig->operations.setValue("Option24", true); // band 3, Brun
-        m_rig->operations.setValue("Option3", true);  // band 1, Rouge
-        m_rig->operations.setValue("Option5", true);  // band 1, Jaune
+        m_rig->operations.setValue("Option3", true); // band 1, Rouge
+        m_rig->operations.setValue("Option5", true); // band 1, Jaune
 
         QVERIFY(!m_rig->option("Option3").isChecked());
         QVERIFY(m_rig->option("Option5").isChecked());
         QVERIFY(m_rig->option("Option24").isChecked());
-        QCOMPARE(m_rig->ran, QStringList({"Option24", "Option3", "Option5"}));
+        QCOMPARE(m_rig->ran, QStringList({ "Option24", "Option3", "Option5" }));
         QCOMPARE(m_rig->handlers.reading().Band1Digit, 4.0);
         QCOMPARE(m_rig->handlers.reading().Band3Digit, 1.0);
         QCOMPARE(m_rig->text("Text1"), QStringLiteral("4"));
@@ -118,7 +117,7 @@ private slots:
         m_rig->operations.setValue(option.constData(), true);
 
         // No event has been processed since: the handler ran inside the setting.
-        QCOMPARE(m_rig->ran, QStringList{QString::fromLatin1(option)});
+        QCOMPARE(m_rig->ran, QStringList { QString::fromLatin1(option) });
         QVERIFY(m_rig->option(option.constData()).isChecked());
         QCOMPARE(m_rig->text(echoBox.constData()), shown);
     }
@@ -127,7 +126,7 @@ private slots:
     {
         m_rig->operations.setValue("Option69", true);
 
-        QCOMPARE(m_rig->ran, QStringList{"Option69"});
+        QCOMPARE(m_rig->ran, QStringList { "Option69" });
         QCOMPARE(m_rig->caption("Frame8"), QStringLiteral("Anneau 6"));
         QVERIFY(m_rig->control<QGroupBox>("Frame8").isEnabled());
         QVERIFY(!m_rig->control<QLabel>("Label4").isHidden());
@@ -139,7 +138,7 @@ private slots:
 
         m_rig->handlers.Form_Load();
 
-        QCOMPARE(m_rig->ran, QStringList{"Option56"});
+        QCOMPARE(m_rig->ran, QStringList { "Option56" });
         QVERIFY(m_rig->option("Option56").isChecked());
         QVERIFY(m_rig->option("Option56").focusPolicy() & Qt::TabFocus);
         // What only Option56_Click does: the 4-band layout is in place.
@@ -212,13 +211,18 @@ private slots:
     {
         using kirvalo::Property;
         QTest::addColumn<kirvalo::Setting>("setting");
-        QTest::newRow("caption of a text box") << kirvalo::Setting{"Text1", Property::Caption, "Anneau"};
-        QTest::newRow("text of a frame") << kirvalo::Setting{"Frame1", Property::Text, "1"};
-        QTest::newRow("selection of a text box") << kirvalo::Setting{"Text4", Property::Value, true};
-        QTest::newRow("tab stop of a line") << kirvalo::Setting{"Line1", Property::TabStop, true};
-        QTest::newRow("text of a missing box") << kirvalo::Setting{"Text7", Property::Text, "1"};
-        QTest::newRow("selection of a missing option") << kirvalo::Setting{"Option70", Property::Value, true};
-        QTest::newRow("caption of a missing frame") << kirvalo::Setting{"Frame6", Property::Caption, "Anneau"};
+        QTest::newRow("caption of a text box")
+            << kirvalo::Setting { "Text1", Property::Caption, "Anneau" };
+        QTest::newRow("text of a frame") << kirvalo::Setting { "Frame1", Property::Text, "1" };
+        QTest::newRow("selection of a text box")
+            << kirvalo::Setting { "Text4", Property::Value, true };
+        QTest::newRow("tab stop of a line")
+            << kirvalo::Setting { "Line1", Property::TabStop, true };
+        QTest::newRow("text of a missing box") << kirvalo::Setting { "Text7", Property::Text, "1" };
+        QTest::newRow("selection of a missing option")
+            << kirvalo::Setting { "Option70", Property::Value, true };
+        QTest::newRow("caption of a missing frame")
+            << kirvalo::Setting { "Frame6", Property::Caption, "Anneau" };
     }
     void aSettingTheControlCannotTakeThrows()
     {
@@ -231,9 +235,9 @@ private slots:
         } catch (const kirvalo::RuntimeError &error) {
             thrown = true;
             QVERIFY2(error.message().startsWith(QStringLiteral("Erreur d'exécution : ")),
-                     qPrintable(error.message()));
+                qPrintable(error.message()));
             QVERIFY2(error.message().contains(QString::fromLatin1(setting.control)),
-                     qPrintable(error.message()));
+                qPrintable(error.message()));
         }
         QVERIFY(thrown);
         QCOMPARE(m_rig->shown(), shown);
@@ -245,11 +249,11 @@ private slots:
     {
         using kirvalo::Property;
         const QString text3 = m_rig->text("Text3");
-        const std::array<kirvalo::Setting, 3> settings{{
-                {"Text2", Property::Text, "7"},
-                {"Text1", Property::Caption, "Anneau 1"},
-                {"Text3", Property::Text, "8"},
-        }};
+        const std::array<kirvalo::Setting, 3> settings { {
+            { "Text2", Property::Text, "7" },
+            { "Text1", Property::Caption, "Anneau 1" },
+            { "Text3", Property::Text, "8" },
+        } };
 
         QVERIFY_THROWS_EXCEPTION(kirvalo::RuntimeError, m_rig->operations.apply(settings));
 
@@ -262,8 +266,8 @@ private slots:
         m_rig->handlers.Form_Load();
         m_rig->handlers.reading().Band1Digit = 1e308; // overflows the calculation
 
-        QVERIFY_THROWS_EXCEPTION(kirvalo::RuntimeError,
-                                 m_rig->handlers.click(QStringLiteral("Command1")));
+        QVERIFY_THROWS_EXCEPTION(
+            kirvalo::RuntimeError, m_rig->handlers.click(QStringLiteral("Command1")));
         QVERIFY(m_boxes.boxes().isEmpty());
     }
 
@@ -294,7 +298,7 @@ private slots:
         // The program goes on: the window still answers clicks.
         QVERIFY(m_rig->form.isVisible());
         clickButton(m_rig->control<QPushButton>("Command2")); // Effacer les données
-        for (const char *colour : {"Option2", "Option22", "Option23", "Option36"})
+        for (const char *colour : { "Option2", "Option22", "Option23", "Option36" })
             clickOption(m_rig->option(colour));
         clickButton(m_rig->control<QPushButton>("Command1"));
         QCOMPARE(m_rig->text("Text4"), QStringLiteral("10000"));

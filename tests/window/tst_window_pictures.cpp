@@ -26,12 +26,12 @@ void TestWindowPictures::iconIsTheOneOfTheIconFile()
 
     kirvalo::Form form;
     const QIcon icon = form.windowIcon();
-    QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+    QCOMPARE(icon.availableSizes(), QList<QSize> { QSize(32, 32) });
     const QImage shown = icon.pixmap(QSize(32, 32)).toImage();
     QVERIFY(shown.hasAlphaChannel());
     // Compared premultiplied: a transparent pixel has no colour of its own.
     QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
-             fromQt.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        fromQt.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 void TestWindowPictures::picturesAreThoseOfTheirFiles_data()
@@ -55,8 +55,8 @@ void TestWindowPictures::picturesAreThoseOfTheirFiles()
     QVERIFY(label);
     const QImage shown = label->pixmap().toImage();
     QCOMPARE(shown.size(), fromQt.size());
-    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
-             fromQt.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(
+        shown.convertToFormat(QImage::Format_RGB32), fromQt.convertToFormat(QImage::Format_RGB32));
 }
 
 QTEST_MAIN(TestWindowPictures)

@@ -22,7 +22,6 @@
 #include <QStyleOptionButton>
 #include <QTimer>
 #include <QtTest>
-
 #include <memory>
 
 namespace windowtest {
@@ -32,8 +31,8 @@ namespace windowtest {
 
 inline const QStringList &colourNames()
 {
-    static const QStringList names{"Noir", "Brun",   "Rouge", "Orange", "Jaune", "Vert",
-                                   "Bleu", "Violet", "Gris",  "Blanc",  "Or"};
+    static const QStringList names { "Noir", "Brun", "Rouge", "Orange", "Jaune", "Vert", "Bleu",
+        "Violet", "Gris", "Blanc", "Or" };
     return names;
 }
 
@@ -79,7 +78,8 @@ inline QStringList allColourOptions()
 
 inline const QStringList &textBoxNames()
 {
-    static const QStringList names{"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text9"};
+    static const QStringList names { "Text1", "Text2", "Text3", "Text4", "Text5", "Text6",
+        "Text9" };
     return names;
 }
 
@@ -155,8 +155,8 @@ inline void clickOption(QRadioButton &option)
 {
     QStyleOptionButton style;
     style.initFrom(&option);
-    const QRect indicator =
-            option.style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, &option);
+    const QRect indicator
+        = option.style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, &option);
     QTest::mouseClick(&option, Qt::LeftButton, {}, indicator.center());
 }
 
@@ -183,13 +183,12 @@ public:
     kirvalo::Form &form() { return m_window->form(); }
     kirvalo::ResistorReading &reading() { return m_window->reading(); }
 
-    template <class T = QWidget>
-    T &control(const QString &name)
+    template <class T = QWidget> T &control(const QString &name)
     {
         const QList<T *> found = m_window->form().findChildren<T *>(name);
         if (found.size() != 1)
-            qFatal("The window has %d controls named %s of the kind asked for",
-                   int(found.size()), qPrintable(name));
+            qFatal("The window has %d controls named %s of the kind asked for", int(found.size()),
+                qPrintable(name));
         return *found.first();
     }
     QRadioButton &option(const QString &name) { return control<QRadioButton>(name); }
@@ -231,13 +230,14 @@ public:
     {
         const kirvalo::ResistorReading &r = reading();
         const auto show = [](const char *name, double value) {
-            return QStringLiteral("%1=%2").arg(QLatin1String(name)).arg(value, 0, 'g',
-                                                                     QLocale::FloatingPointShortest);
+            return QStringLiteral("%1=%2")
+                .arg(QLatin1String(name))
+                .arg(value, 0, 'g', QLocale::FloatingPointShortest);
         };
-        return {show("Band1Digit", r.Band1Digit),         show("Band2Digit", r.Band2Digit),
-                show("Band3Digit", r.Band3Digit),         show("ValueOhm", r.ValueOhm),
-                show("MultiplierExponent", r.MultiplierExponent),
-                show("ValueKiloOhm", r.ValueKiloOhm),     show("ValueMegaOhm", r.ValueMegaOhm)};
+        return { show("Band1Digit", r.Band1Digit), show("Band2Digit", r.Band2Digit),
+            show("Band3Digit", r.Band3Digit), show("ValueOhm", r.ValueOhm),
+            show("MultiplierExponent", r.MultiplierExponent), show("ValueKiloOhm", r.ValueKiloOhm),
+            show("ValueMegaOhm", r.ValueMegaOhm) };
     }
     QStringList texts()
     {
@@ -253,8 +253,8 @@ private:
 
 inline QStringList zeroFields()
 {
-    return {"Band1Digit=0", "Band2Digit=0",   "Band3Digit=0",  "ValueOhm=0", "MultiplierExponent=0",
-            "ValueKiloOhm=0", "ValueMegaOhm=0"};
+    return { "Band1Digit=0", "Band2Digit=0", "Band3Digit=0", "ValueOhm=0", "MultiplierExponent=0",
+        "ValueKiloOhm=0", "ValueMegaOhm=0" };
 }
 
 inline QStringList emptyTexts()
@@ -274,7 +274,7 @@ struct WindowState
 
     static WindowState of(LoadedWindow &window)
     {
-        return {window.fields(), window.texts(), window.selectedOptions()};
+        return { window.fields(), window.texts(), window.selectedOptions() };
     }
 };
 
