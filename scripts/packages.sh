@@ -4,8 +4,9 @@
 # shellcheck disable=SC2034
 build_packages=(g++ cmake make qt6-base-dev libgl-dev libfontconfig-dev fonts-liberation2)
 # ... and what the tests need on top: the packaging checks validate the desktop
-# entry and metainfo, build the Debian package and compile the Windows resources.
-test_packages=(desktop-file-utils appstream dpkg-dev file binutils-mingw-w64-x86-64)
+# entry and metainfo, build the Debian package and compile the Windows resources;
+# clang-format checks that the tree follows .clang-format.
+test_packages=(desktop-file-utils appstream dpkg-dev file binutils-mingw-w64-x86-64 clang-format)
 # ... and what scripts/package.sh needs on top of the build packages.
 package_packages=(dpkg-dev file)
 # ... and what the benchmarks in bench/ need on top of the build packages: a

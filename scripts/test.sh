@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Builds Kirvalo and its tests in build/ with warnings as errors, and runs the
-# whole test suite; then does the same in build-asan/ under AddressSanitizer,
-# LeakSanitizer and UndefinedBehaviorSanitizer.
+# Checks that the C++ files follow .clang-format, builds Kirvalo and its tests
+# in build/ with warnings as errors, and runs the whole test suite; then does
+# the same in build-asan/ under AddressSanitizer, LeakSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/packages.sh"
 echo "Building Kirvalo with its tests in $root/build and running them all."
 "$root/scripts/install-packages.sh" "${build_packages[@]}" "${test_packages[@]}"
+"$root/scripts/check-format.sh"
 cd "$root"
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j"$(nproc)"
