@@ -64,6 +64,8 @@ class TestCalculation : public QObject
 private slots:
     void valuesAndTexts_data();
     void valuesAndTexts();
+    void digitSumKeepsItsOrder_data();
+    void digitSumKeepsItsOrder();
     void zeroDigitsGiveZeroValue_data();
     void zeroDigitsGiveZeroValue();
     void faultsStoreNothing_data();
@@ -139,6 +141,39 @@ void TestCalculation::valuesAndTexts()
     COMPARE_EXACT(reading.ValueMegaOhm, megaOhm);
     QCOMPARE(sink.shown, shownTexts(ohmText, kiloOhmText, megaOhmText));
     VERIFY_INPUTS_UNCHANGED(reading);
+}
+
+void TestCalculation::digitSumKeepsItsOrder_data()
+{
+    QTest::addColumn<double>("band1");
+    QTest::addColumn<double>("band2");
+    QTest::addColumn<double>("band3");
+    QTest::addColumn<double>("ohm");
+
+    // Digits that are not whole numbers round at each addition, so the order of
+    // (Band1Digit * 100 + Band2Digit * 10) + Band3Digit shows in the last bits.
+    // With exponent 0 the value is the digit sum itself. Each row names what the
+    // other orders give: band 3 added to the tens first, band 3 added to the
+    // hundreds first, and (Band1Digit * 10 + Band2Digit) * 10 + Band3Digit.
+    QTest::newRow("0.07 0.2 0.1: the others give 9.1000000000000014")
+        << 0.07 << 0.2 << 0.1 << 9.0999999999999996;
+    QTest::newRow("0.07 0.07 0.3: the others give 8") << 0.07 << 0.07 << 0.3 << 8.0000000000000018;
+    QTest::newRow("0.07 0.2 4.7: the others give 13.700000000000001, 13.700000000000003")
+        << 0.07 << 0.2 << 4.7 << 13.699999999999999;
+}
+
+void TestCalculation::digitSumKeepsItsOrder()
+{
+    QFETCH(double, band1);
+    QFETCH(double, band2);
+    QFETCH(double, band3);
+    QFETCH(double, ohm);
+
+    ResistorReading reading = readingOf(band1, band2, band3, 0.0);
+    RecordingSink sink;
+    QCOMPARE(kirvalo::calculate(reading, sink.sink()), CalculationOutcome::valueShown());
+
+    COMPARE_EXACT(reading.ValueOhm, ohm);
 }
 
 void TestCalculation::zeroDigitsGiveZeroValue_data()

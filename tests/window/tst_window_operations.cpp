@@ -9,10 +9,12 @@
 #include "window_test_support.h"
 
 #include <array>
+#include <limits>
 
 using namespace windowtest;
 
 Q_DECLARE_METATYPE(kirvalo::Setting)
+Q_DECLARE_METATYPE(kirvalo::RuntimeError::Code)
 
 namespace {
 
@@ -303,6 +305,73 @@ private slots:
         clickButton(m_rig->control<QPushButton>("Command1"));
         QCOMPARE(m_rig->text("Text4"), QStringLiteral("10000"));
         QCOMPARE(m_boxes.boxes().size(), 1);
+    }
+
+    void theRunTimeErrorBoxNamesTheFault_data()
+    {
+        using Code = kirvalo::RuntimeError::Code;
+        QTest::addColumn<Code>("code");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("overflow") << Code::Overflow << QString()
+                                  << "Erreur d'exécution : dépassement de capacité";
+        QTest::newRow("invalid operation")
+            << Code::InvalidOperation << QString()
+            << "Erreur d'exécution : opération en virgule flottante non valide";
+        QTest::newRow("division by zero")
+            << Code::DivisionByZero << QString() << "Erreur d'exécution : division par zéro";
+        QTest::newRow("setting a control cannot take")
+            << Code::PropertyNotSupported << "Text7"
+            << "Erreur d'exécution : propriété ou méthode non gérée par cet objet (Text7)";
+    }
+    void theRunTimeErrorBoxNamesTheFault()
+    {
+        QFETCH(kirvalo::RuntimeError::Code, code);
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+
+        m_rig->operations.showRuntimeError(kirvalo::RuntimeError(code, control));
+
+        QCOMPARE(m_boxes.boxes().size(), 1);
+        const ShownBox box = m_boxes.boxes().first();
+        QCOMPARE(box.title, QStringLiteral("Kirvalo"));
+        QCOMPARE(box.text, text);
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
+    // No reading divides by zero (the divisor is always 1000), so only overflow
+    // and an invalid operation reach the box from a click.
+    void aFaultyCalculationShowsItsFault_data()
+    {
+        QTest::addColumn<double>("band1");
+        QTest::addColumn<double>("exponent");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("overflow: hundreds digit 1e308")
+            << 1e308 << 0.0 << "Erreur d'exécution : dépassement de capacité";
+        QTest::newRow("invalid operation: infinite exponent times digit sum 0")
+            << 0.0 << std::numeric_limits<double>::infinity()
+            << "Erreur d'exécution : opération en virgule flottante non valide";
+    }
+    void aFaultyCalculationShowsItsFault()
+    {
+        QFETCH(double, band1);
+        QFETCH(double, exponent);
+        QFETCH(QString, text);
+        m_rig->handlers.Form_Load();
+        m_rig->handlers.reading().Band1Digit = band1;
+        m_rig->handlers.reading().MultiplierExponent = exponent;
+        const QStringList shown = m_rig->shown();
+
+        clickButton(m_rig->control<QPushButton>("Command1"));
+
+        QCOMPARE(m_boxes.boxes().size(), 1);
+        const ShownBox box = m_boxes.boxes().first();
+        QCOMPARE(box.title, QStringLiteral("Kirvalo"));
+        QCOMPARE(box.text, text);
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(m_rig->shown(), shown);
     }
 
 private:
