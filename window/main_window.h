@@ -21,6 +21,7 @@ public:
     void load() { m_handlers.dispatch(&Handlers::Form_Load); }
 
     Form &form() { return m_form; }
+    WindowOperations &operations() { return m_operations; }
     Handlers &handlers() { return m_handlers; }
     ResistorReading &reading() { return m_handlers.reading(); }
 

@@ -1,17 +1,16 @@
 // The window as a screen reader sees it: the names, descriptions, roles and
 // states that Qt's accessibility interfaces give for the real widgets of a
 // loaded window, and how the option buttons sit in their frames.
+#include "tests/support/test_window.h"
 #include "window/layout.h"
-#include "window/main_window.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QTest>
-#include <memory>
 
-using kirvalo::MainWindow;
+using windowtest::TestWindow;
 
 class TestAccessibility : public QObject
 {
@@ -45,12 +44,12 @@ private:
     QAccessibleInterface *accessible(const char *name) const;
     void click(const char *option) const;
 
-    std::unique_ptr<MainWindow> m_window;
+    TestWindow m_window;
 };
 
 QWidget *TestAccessibility::widget(const char *name) const
 {
-    return m_window->form().control(QString::fromLatin1(name)).widget;
+    return m_window.form().control(QString::fromLatin1(name)).widget;
 }
 
 QAccessibleInterface *TestAccessibility::accessible(const char *name) const
@@ -63,7 +62,7 @@ void TestAccessibility::click(const char *option) const
 {
     auto *button = qobject_cast<QRadioButton *>(widget(option));
     QVERIFY(button);
-    button->click();
+    windowtest::clickOption(*button);
 }
 
 // The offscreen platform has no screen-reader bridge; the interfaces answer
@@ -75,14 +74,12 @@ void TestAccessibility::initTestCase()
 
 void TestAccessibility::init()
 {
-    m_window = std::make_unique<MainWindow>();
-    m_window->load();
-    m_window->form().show();
+    m_window.open();
 }
 
 void TestAccessibility::cleanup()
 {
-    m_window.reset();
+    m_window.close();
 }
 
 // In the 4-band layout shown at start, where two frames have no caption.
@@ -247,8 +244,7 @@ void TestAccessibility::framesLeftOutByTheLayoutKeepTheirName()
 
 void TestAccessibility::optionsAreTheChildrenOfTheirFrame_data()
 {
-    const QStringList colours { "Noir", "Brun", "Rouge", "Orange", "Jaune", "Vert", "Bleu",
-        "Violet", "Gris", "Blanc", "Or" };
+    const QStringList &colours = windowtest::colourNames();
     QStringList band6 = colours;
     band6.first() = QStringLiteral("Noire");
 
@@ -298,14 +294,14 @@ void TestAccessibility::optionsReportTheirSelection()
 
 void TestAccessibility::controlsHangFromTheWindow()
 {
-    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&m_window->form());
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&m_window.form());
     QVERIFY(window);
     QCOMPARE(window->role(), QAccessible::Window);
-    QCOMPARE(window->text(QAccessible::Name), m_window->form().windowTitle());
+    QCOMPARE(window->text(QAccessible::Name), m_window.form().windowTitle());
     for (const char *name : { "Text1", "Command1", "Frame1", "Frame7", "Image2", "Label4" }) {
         QAccessibleInterface *control = accessible(name);
         QVERIFY2(control && control->parent(), name);
-        QCOMPARE(control->parent()->object(), &m_window->form());
+        QCOMPARE(control->parent()->object(), &m_window.form());
         QVERIFY2(window->indexOfChild(control) >= 0, name);
     }
 }

@@ -6,8 +6,8 @@
 //
 // The text is drawn at random from the pieces below, from a fixed start value
 // (KIRVALO_RANDOM_START overrides it).
-#include "tests/random_start.h"
-#include "window/main_window.h"
+#include "tests/support/random_start.h"
+#include "tests/support/test_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -74,18 +74,6 @@ const QStringList controlPieces {
 // Return and Escape among them.
 const QString keyClickAlphabet = QStringLiteral("abcXYZ0123456789,.-+ ÉÀÇ°µ\b\t\r\x1b");
 
-struct Fields
-{
-    double values[7] = {};
-    friend bool operator==(const Fields &, const Fields &) = default;
-};
-
-Fields fieldsOf(const kirvalo::ResistorReading &reading)
-{
-    return { { reading.Band1Digit, reading.Band2Digit, reading.Band3Digit, reading.ValueOhm,
-        reading.MultiplierExponent, reading.ValueKiloOhm, reading.ValueMegaOhm } };
-}
-
 const char *const boxNames[] = { "Text1", "Text2", "Text3", "Text6", "Text4", "Text5", "Text9" };
 
 // A window that has been started and given four colours: Jaune, Violet, Noir,
@@ -95,20 +83,14 @@ class ColouredWindow
 public:
     ColouredWindow()
     {
-        m_main.load();
-        m_main.form().show();
-        for (const char *option : { "Option5", "Option15", "Option23", "Option36" })
-            QTest::mouseClick(control<QRadioButton>(option), Qt::LeftButton);
-        m_fieldsBeforeInput = fieldsOf(m_main.reading());
+        m_window.open();
+        m_window.pick({ "Option5", "Option15", "Option23", "Option36" });
+        m_fieldsBeforeInput = m_window.fields();
         m_textsBeforeInput = texts();
     }
 
-    template <typename Widget> Widget *control(const char *name)
-    {
-        return m_main.form().findChild<Widget *>(QLatin1String(name));
-    }
-    QLineEdit *box(const char *name) { return control<QLineEdit>(name); }
-    kirvalo::MainWindow &main() { return m_main; }
+    QLineEdit *box(const char *name) { return &m_window.textBox(QLatin1String(name)); }
+    windowtest::TestWindow &window() { return m_window; }
 
     QStringList texts()
     {
@@ -118,15 +100,15 @@ public:
         return texts;
     }
 
-    void calculate() { QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton); }
+    void calculate() { m_window.press(QStringLiteral("Command1")); }
 
     // The numbers and texts once the colours were given, before any typing.
-    const Fields &fieldsBeforeInput() const { return m_fieldsBeforeInput; }
+    const QStringList &fieldsBeforeInput() const { return m_fieldsBeforeInput; }
     const QStringList &textsBeforeInput() const { return m_textsBeforeInput; }
 
 private:
-    kirvalo::MainWindow m_main;
-    Fields m_fieldsBeforeInput;
+    windowtest::TestWindow m_window;
+    QStringList m_fieldsBeforeInput;
     QStringList m_textsBeforeInput;
 };
 
@@ -197,7 +179,7 @@ void TestBadInput::addBoxRows()
 
 void TestBadInput::checkOnlyTheBoxChanged(ColouredWindow &window, const char *boxName)
 {
-    QVERIFY(fieldsOf(window.main().reading()) == window.fieldsBeforeInput());
+    QCOMPARE(window.window().fields(), window.fieldsBeforeInput());
     const QStringList texts = window.texts();
     for (int b = 0; b < texts.size(); ++b) {
         if (qstrcmp(boxNames[b], boxName) != 0)
@@ -213,7 +195,7 @@ void TestBadInput::checkLaterCalculation(ColouredWindow &window, const char *box
     ColouredWindow untouched;
     untouched.calculate();
     window.calculate();
-    QVERIFY(fieldsOf(window.main().reading()) == fieldsOf(untouched.main().reading()));
+    QCOMPARE(window.window().fields(), untouched.window().fields());
     QCOMPARE(window.box("Text4")->text(), QStringLiteral("47000"));
     QCOMPARE(window.box("Text5")->text(), QStringLiteral("47"));
     QCOMPARE(window.box("Text9")->text(), QStringLiteral("0,047"));
@@ -224,7 +206,7 @@ void TestBadInput::checkLaterCalculation(ColouredWindow &window, const char *box
               { "Text3", { "Option26", "3" } }, { "Text6", { "Option44", "-1" } } };
     for (const auto &[echo, colour] : nextColour) {
         if (qstrcmp(echo, boxName) == 0) {
-            QTest::mouseClick(window.control<QRadioButton>(colour.first), Qt::LeftButton);
+            window.window().click(QLatin1String(colour.first));
             QCOMPARE(window.box(echo)->text(), QLatin1String(colour.second));
         }
     }

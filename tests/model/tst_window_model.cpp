@@ -6,11 +6,10 @@
 // KIRVALO_MODEL_ACTIONS the number of actions (20000 by default). A divergence
 // names both, the action and the first difference, so that the run can be
 // repeated exactly.
-#include "tests/random_start.h"
-#include "window/main_window.h"
+#include "tests/support/random_start.h"
+#include "tests/support/test_window.h"
 #include "window_model.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -19,7 +18,6 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 #include <deque>
 #include <random>
 #include <variant>
@@ -39,9 +37,9 @@ int actionCount()
     return ok && value >= 0 ? value : defaultActionCount;
 }
 
-model::MessageBox::Icon iconOf(const QMessageBox &box)
+model::MessageBox::Icon iconOf(QMessageBox::Icon icon)
 {
-    switch (box.icon()) {
+    switch (icon) {
     case QMessageBox::Critical:
         return model::MessageBox::Icon::Critical;
     case QMessageBox::Information:
@@ -62,41 +60,6 @@ QString quoted(const QString &text)
 {
     return u'"' + text + u'"';
 }
-
-// Closes every message box the window opens, as the user would with its OK
-// button, and records what it said. A box is caught when it is shown and
-// closed from the event loop its exec() runs.
-class MessageBoxCloser : public QObject
-{
-public:
-    MessageBoxCloser() { qApp->installEventFilter(this); }
-    ~MessageBoxCloser() override { qApp->removeEventFilter(this); }
-
-    std::vector<model::MessageBox> takeSeen() { return std::exchange(m_seen, {}); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show && qobject_cast<QMessageBox *>(watched))
-            QTimer::singleShot(0, this, &MessageBoxCloser::closeActiveBox);
-        return false;
-    }
-
-private:
-    void closeActiveBox()
-    {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        m_seen.push_back({ iconOf(*box), box->windowTitle(), box->text() });
-        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
-            QTest::mouseClick(ok, Qt::LeftButton);
-        else
-            box->reject();
-    }
-
-    std::vector<model::MessageBox> m_seen;
-};
 
 // Two notes that would fill the log by the thousand are dropped, everything
 // else is passed on: QTest says so for each click that a disabled control or a
@@ -158,7 +121,10 @@ private slots:
 private:
     struct Window
     {
-        kirvalo::MainWindow main;
+        Window() { fixture.open(windowtest::TestWindow::Start::Built); }
+        kirvalo::MainWindow &main() { return fixture.window(); }
+
+        windowtest::TestWindow fixture;
         std::array<QGroupBox *, model::frameCount> frames {};
         std::array<std::array<QRadioButton *, model::colourRows>, model::frameCount> options {};
         std::array<QLineEdit *, model::boxCount> boxes {};
@@ -213,7 +179,7 @@ void TestWindowModel::decimalTextIsWrittenDigitByDigit()
 
 bool TestWindowModel::findControls(Window &window)
 {
-    QWidget &form = window.main.form();
+    QWidget &form = window.main().form();
     for (int f = 0; f < model::frameCount; ++f) {
         const Frame frame = Frame(f);
         window.frames[f] = form.findChild<QGroupBox *>(QLatin1String(model::frameName(frame)));
@@ -251,23 +217,13 @@ bool TestWindowModel::findControls(Window &window)
 
 QString TestWindowModel::firstDifference(Window &window, const model::State &expected)
 {
-    const kirvalo::ResistorReading &reading = window.main.reading();
-    const model::Fields &fields = expected.fields;
-    const std::pair<const char *, std::pair<double, double>> numbers[] = {
-        { "Band1Digit", { reading.Band1Digit, fields.band1Digit } },
-        { "Band2Digit", { reading.Band2Digit, fields.band2Digit } },
-        { "Band3Digit", { reading.Band3Digit, fields.band3Digit } },
-        { "ValueOhm", { reading.ValueOhm, fields.valueOhm } },
-        { "MultiplierExponent", { reading.MultiplierExponent, fields.multiplierExponent } },
-        { "ValueKiloOhm", { reading.ValueKiloOhm, fields.valueKiloOhm } },
-        { "ValueMegaOhm", { reading.ValueMegaOhm, fields.valueMegaOhm } },
-    };
-    for (const auto &[name, values] : numbers) {
-        if (values.first != values.second)
-            return QStringLiteral("%1: window %2, model %3")
-                .arg(QLatin1String(name))
-                .arg(values.first, 0, 'g', 17)
-                .arg(values.second, 0, 'g', 17);
+    const model::Fields &f = expected.fields;
+    const QStringList windowFields = windowtest::readingFields(window.main().reading());
+    const QStringList modelFields = windowtest::readingFields({ f.band1Digit, f.band2Digit,
+        f.band3Digit, f.valueOhm, f.multiplierExponent, f.valueKiloOhm, f.valueMegaOhm });
+    for (qsizetype i = 0; i < windowFields.size(); ++i) {
+        if (windowFields[i] != modelFields[i])
+            return QStringLiteral("window %1, model %2").arg(windowFields[i], modelFields[i]);
     }
     for (int b = 0; b < model::boxCount; ++b) {
         const QString text = window.boxes[b]->text();
@@ -322,7 +278,7 @@ QString TestWindowModel::firstDifference(Window &window, const model::State &exp
 
 bool TestWindowModel::activate(Window &window)
 {
-    QWidget &form = window.main.form();
+    QWidget &form = window.main().form();
     if (QApplication::activeWindow() == &form)
         return true;
     form.activateWindow();
@@ -334,7 +290,7 @@ bool TestWindowModel::activate(Window &window)
 void TestWindowModel::pressShortcut(Window &window, Qt::Key key, QPushButton *button)
 {
     QWidget *target = QApplication::focusWidget();
-    QTest::keyClick(target ? target : &window.main.form(), key, Qt::AltModifier);
+    QTest::keyClick(target ? target : &window.main().form(), key, Qt::AltModifier);
     QDeadlineTimer deadline(5000);
     while (button->isDown() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
@@ -346,7 +302,7 @@ void TestWindowModel::startUpMatchesTheModel()
     QVERIFY2(findControls(window), "a control of the window is missing");
     model::WindowModel expected;
     QCOMPARE(firstDifference(window, expected.state()), QString());
-    window.main.load();
+    window.main().load();
     expected.load();
     QCOMPARE(firstDifference(window, expected.state()), QString());
 }
@@ -366,10 +322,11 @@ void TestWindowModel::randomUserActionsMatchTheModel()
             optionPlace.insert(window.options[f][row], { Frame(f), row });
 
     model::WindowModel expected;
-    MessageBoxCloser closer;
-    window.main.load();
+    windowtest::MessageBoxReader reader;
+    reader.start();
+    window.main().load();
     expected.load();
-    QWidget &form = window.main.form();
+    QWidget &form = window.main().form();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY2(activate(window), "the window could not be made active");
@@ -473,7 +430,9 @@ void TestWindowModel::randomUserActionsMatchTheModel()
         recent.push_back(what);
         if (recent.size() > 8)
             recent.pop_front();
-        const auto seen = closer.takeSeen();
+        std::vector<model::MessageBox> seen;
+        for (const windowtest::ShownBox &box : reader.take())
+            seen.push_back({ iconOf(box.icon), box.title, box.text });
         const auto shown = expected.takeMessageBoxes();
         QString difference;
         if (seen != shown) {

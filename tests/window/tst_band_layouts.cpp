@@ -1,21 +1,14 @@
 // The three band-count layouts ("4 anneaux", "5 anneaux", "6 anneaux"):
 // start-up, every transition clicked with the mouse, what entering the 4-band
 // layout does to band 1, and what 5 and 6 leave alone.
-#include "window_test_support.h"
+#include "tests/support/test_window.h"
 
 using namespace windowtest;
 
 namespace {
 
-QString bandCountOption(int bands)
-{
-    return bands == 4 ? QStringLiteral("Option56")
-        : bands == 5  ? QStringLiteral("Option57")
-                      : QStringLiteral("Option69");
-}
-
 // The window of each layout.
-void expectLayout(LoadedWindow &window, int bands)
+void expectLayout(TestWindow &window, int bands)
 {
     const bool notice = bands > 4;
     for (const char *name : { "Label4", "Image1", "Line1", "Line3", "Line4", "Line5" })

@@ -1,7 +1,7 @@
 // Picking colours with the mouse, end to end: each colour of bands 1 to 4
 // stores its number and shows it in the band's echo box; "Calculez la valeur"
 // then shows the value in ohm, kilo-ohm and mega-ohm.
-#include "window_test_support.h"
+#include "tests/support/test_window.h"
 
 using namespace windowtest;
 

@@ -1,17 +1,14 @@
 // The five command buttons, clicked with the mouse: clear, restart, the two
 // message boxes read from the live box, and quit, which ends the event loop.
-#include "window_test_support.h"
+#include "tests/support/test_window.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <functional>
 
 using namespace windowtest;
 
 namespace {
-
-QString bandCountOption(int bands)
-{
-    return bands == 4 ? QStringLiteral("Option56")
-        : bands == 5  ? QStringLiteral("Option57")
-                      : QStringLiteral("Option69");
-}
 
 // Runs the application's event loop as main() does, with an action queued in
 // it; returns the loop's exit status, or -1 when the loop had to be stopped

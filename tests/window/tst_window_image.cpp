@@ -14,7 +14,7 @@
 // After a change to the window's look that is meant, write the images anew
 // and commit them:
 //     KIRVALO_WRITE_GOLDEN_IMAGES=1 ctest --test-dir build -R tst_window_image
-#include "window_test_support.h"
+#include "tests/support/test_window.h"
 
 #include <QDir>
 #include <QFontInfo>
@@ -118,28 +118,32 @@ private slots:
             QStringLiteral("Liberation Sans"));
     }
 
-    void startUp() { compareWithGolden(QStringLiteral("start_up")); }
-
-    void fiveBandsWithAValue()
+    void eachLayoutLooksAsItsImage_data()
     {
-        m_window.click("Option57"); // 5 anneaux
-        // Jaune, Violet, Vert, Rouge: 47,5 kilo-ohm.
-        m_window.pick({ "Option5", "Option15", "Option28", "Option36" });
-        m_window.press("Command1");
-        QCOMPARE(m_window.text("Text4"), QStringLiteral("47500"));
-        QVERIFY(m_boxes.boxes().isEmpty());
-        compareWithGolden(QStringLiteral("five_bands"));
+        QTest::addColumn<QString>("layout"); // the image's name in golden/
+        QTest::addColumn<QStringList>("clicks"); // options, in order
+        QTest::addColumn<QString>("ohmText"); // after "Calculez la valeur", if pressed
+        QTest::newRow("start-up") << "start_up" << QStringList() << QString();
+        QTest::newRow("5 anneaux, Jaune Violet Vert Rouge: 47,5 kilo-ohm")
+            << "five_bands"
+            << QStringList { "Option57", "Option5", "Option15", "Option28", "Option36" } << "47500";
+        QTest::newRow("6 anneaux, Brun Noir Rouge Or: 10,2 ohm")
+            << "six_bands"
+            << QStringList { "Option69", "Option2", "Option22", "Option25", "Option44" } << "10,2";
     }
-
-    void sixBandsWithAValue()
+    void eachLayoutLooksAsItsImage()
     {
-        m_window.click("Option69"); // 6 anneaux
-        // Brun, Noir, Rouge, Or: 10,2 ohm.
-        m_window.pick({ "Option2", "Option22", "Option25", "Option44" });
-        m_window.press("Command1");
-        QCOMPARE(m_window.text("Text4"), QStringLiteral("10,2"));
+        QFETCH(QString, layout);
+        QFETCH(QStringList, clicks);
+        QFETCH(QString, ohmText);
+
+        m_window.pick(clicks);
+        if (!ohmText.isEmpty())
+            m_window.press(QStringLiteral("Command1"));
+
+        QCOMPARE(m_window.text("Text4"), ohmText);
         QVERIFY(m_boxes.boxes().isEmpty());
-        compareWithGolden(QStringLiteral("six_bands"));
+        compareWithGolden(layout);
     }
 };
 

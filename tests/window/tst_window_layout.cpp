@@ -1,9 +1,11 @@
 // The window as it stands: places and sizes, the 99 controls and their kinds,
 // captions and alignment, captions that fit, the option frames, and the keyboard
 // (mnemonics, Enter and Esc, the Tab order).
-#include "window_test_support.h"
+#include "tests/support/test_window.h"
 
 #include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 using namespace windowtest;
 

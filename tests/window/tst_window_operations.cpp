@@ -2,11 +2,11 @@
 // the Click handler that a selection runs inside the setting, and the run-time
 // error that a setting the control cannot take raises, shown by the event
 // dispatch while the program goes on.
+#include "tests/support/test_window.h"
 #include "window/handlers.h"
 #include "window/operations.h"
 #include "window/runtime_error.h"
 #include "window/setting.h"
-#include "window_test_support.h"
 
 #include <array>
 #include <limits>
@@ -18,16 +18,19 @@ Q_DECLARE_METATYPE(kirvalo::RuntimeError::Code)
 
 namespace {
 
-// The window as MainWindow puts it together, with every Click handler that
-// the operations run noted in order before it runs.
+// The window as the program builds it, not loaded, with every Click handler
+// that the operations run noted in order before it runs.
 struct Rig
 {
-    kirvalo::Form form;
-    kirvalo::WindowOperations operations { form };
-    kirvalo::Handlers handlers { operations };
+    kirvalo::Form &form;
+    kirvalo::WindowOperations &operations;
+    kirvalo::Handlers &handlers;
     QStringList ran;
 
-    Rig()
+    explicit Rig(kirvalo::MainWindow &window)
+        : form(window.form())
+        , operations(window.operations())
+        , handlers(window.handlers())
     {
         operations.setClickRunner([this](const QString &name) {
             ran << name;
@@ -56,13 +59,21 @@ struct Rig
             all << frame->objectName() + QLatin1Char('=') + frame->title();
         return all;
     }
-    std::array<double, 7> fields()
-    {
-        const kirvalo::ResistorReading &r = handlers.reading();
-        return { r.Band1Digit, r.Band2Digit, r.Band3Digit, r.ValueOhm, r.MultiplierExponent,
-            r.ValueKiloOhm, r.ValueMegaOhm };
-    }
+    QStringList fields() { return readingFields(handlers.reading()); }
 };
+
+// What the user reads of the one box a run-time error shows: the program's
+// name as its title, the message, a stop icon and an OK button alone.
+void checkRunTimeErrorBox(const QList<ShownBox> &boxes, const QString &text)
+{
+    QCOMPARE(boxes.size(), 1);
+    const ShownBox &box = boxes.first();
+    QCOMPARE(box.title, QStringLiteral("Kirvalo"));
+    QCOMPARE(box.text, text);
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.buttonCount, 1);
+    QCOMPARE(box.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
 
 } // namespace
 
@@ -71,17 +82,18 @@ class TestWindowOperations : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { kirvalo::applyWindowLook(*qApp); }
     void init()
     {
         m_boxes.start();
-        m_rig = std::make_unique<Rig>();
+        m_window.open(TestWindow::Start::Built);
+        m_rig = std::make_unique<Rig>(m_window.window());
         m_rig->form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&m_rig->form));
     }
     void cleanup()
     {
         m_rig.reset();
+        m_window.close();
         m_boxes.stop();
     }
 
@@ -290,12 +302,8 @@ private slots:
         else
             m_rig->handlers.dispatch(&kirvalo::Handlers::Command1_Click);
 
-        QCOMPARE(m_boxes.boxes().size(), 1);
-        const ShownBox box = m_boxes.boxes().first();
-        QCOMPARE(box.text, QStringLiteral("Erreur d'exécution : dépassement de capacité"));
-        QCOMPARE(box.icon, QMessageBox::Critical);
-        QCOMPARE(box.buttonCount, 1);
-        QCOMPARE(box.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        checkRunTimeErrorBox(
+            m_boxes.boxes(), QStringLiteral("Erreur d'exécution : dépassement de capacité"));
 
         // The program goes on: the window still answers clicks.
         QVERIFY(m_rig->form.isVisible());
@@ -332,12 +340,7 @@ private slots:
 
         m_rig->operations.showRuntimeError(kirvalo::RuntimeError(code, control));
 
-        QCOMPARE(m_boxes.boxes().size(), 1);
-        const ShownBox box = m_boxes.boxes().first();
-        QCOMPARE(box.title, QStringLiteral("Kirvalo"));
-        QCOMPARE(box.text, text);
-        QCOMPARE(box.icon, QMessageBox::Critical);
-        QCOMPARE(box.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        checkRunTimeErrorBox(m_boxes.boxes(), text);
     }
 
     // No reading divides by zero (the divisor is always 1000), so only overflow
@@ -365,17 +368,13 @@ private slots:
 
         clickButton(m_rig->control<QPushButton>("Command1"));
 
-        QCOMPARE(m_boxes.boxes().size(), 1);
-        const ShownBox box = m_boxes.boxes().first();
-        QCOMPARE(box.title, QStringLiteral("Kirvalo"));
-        QCOMPARE(box.text, text);
-        QCOMPARE(box.icon, QMessageBox::Critical);
-        QCOMPARE(box.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        checkRunTimeErrorBox(m_boxes.boxes(), text);
         QCOMPARE(m_rig->shown(), shown);
     }
 
 private:
     MessageBoxReader m_boxes;
+    TestWindow m_window;
     std::unique_ptr<Rig> m_rig;
 };
 
