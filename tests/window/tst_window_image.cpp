@@ -16,7 +16,7 @@
 //     KIRVALO_WRITE_GOLDEN_IMAGES=1 ctest --test-dir build -R tst_window_image
 #include "tests/support/test_window.h"
 
-#include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QImage>
 
@@ -101,6 +101,8 @@ private:
         QVERIFY2(!expected.isNull(), qPrintable(goldenPath(layout) + " cannot be read"));
         expected = expected.convertToFormat(QImage::Format_RGB32);
         const QString found = differences(actual, expected);
+        // A picture left by an earlier failure would only mislead.
+        QFile::remove(actualPath(layout));
         if (!found.isEmpty()) {
             actual.save(actualPath(layout));
             QFAIL(qPrintable(QStringLiteral("%1: %2; the window as drawn is in %3")
