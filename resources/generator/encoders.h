@@ -1,10 +1,13 @@
-// File formats written byte by byte, so that the same canvas always gives the
-// same file, whatever library versions are installed.
+// The picture files. Qt writes the BMP and PNG files and the SVG's XML; only
+// the icon file is laid out here, byte by byte (see encodeIco16Colours). The
+// images given are QImage::Format_ARGB32_Premultiplied, as drawn; the bitmaps
+// say 72 dots per inch.
 #pragma once
 
 #include "raster.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QRgb>
 #include <array>
 
@@ -20,26 +23,25 @@ inline constexpr std::array<QRgb, 16> kWindowsPalette = {
 };
 // clang-format on
 
-// 24 bits per pixel BMP, rows bottom-up; the canvas must be opaque.
-QByteArray encodeBmp24(const Canvas &canvas);
+// 24 bits per pixel BMP, rows bottom-up; the picture must be opaque.
+QByteArray encodeBmp24(const QImage &picture);
 
 // Icon file holding one 32 × 32 image with 4 bits per pixel in the Windows
-// palette and a transparency mask. Every pixel of the canvas must be either
+// palette and a transparency mask. Every pixel of the icon must be either
 // fully transparent or one of the palette colours, fully opaque.
-QByteArray encodeIco16Colours(const Canvas &canvas);
+QByteArray encodeIco16Colours(const QImage &icon);
 
-// PNG, 8-bit RGBA with straight alpha, compressed by a small deflate of our
-// own (fixed Huffman codes).
-QByteArray encodePng(const Canvas &canvas);
+// PNG, 8-bit RGBA with straight alpha.
+QByteArray encodePng(const QImage &picture);
 
 // SVG 1.1 drawing of filled outlines, in order, over a transparent ground.
 // Outline positions are in 1/256 of a view box unit.
 struct SvgShape
 {
-    Rgb colour;
+    QRgb colour;
     std::vector<Contour> contours;
 };
 QByteArray encodeSvg(
-    int viewBoxSize, int displaySize, const QByteArray &title, const std::vector<SvgShape> &shapes);
+    int viewBoxSize, int displaySize, const QString &title, const std::vector<SvgShape> &shapes);
 
 } // namespace draw

@@ -5,7 +5,8 @@
 //   kirvalo.ico, warning.bmp, banner.bmp          (built into the program)
 //   warning@2x.bmp, banner@2x.bmp                 (the same, at twice the resolution)
 //   icons/hicolor/NxN/apps/kirvalo.png, icons/hicolor/scalable/apps/kirvalo.svg
-// The output is the same, byte for byte, on every run and every machine.
+// The pictures are the same, pixel for pixel, on every run and every machine;
+// the PNG files' compressed bytes depend on the zlib that libpng uses.
 #include "encoders.h"
 #include "pictures.h"
 

@@ -9,27 +9,31 @@
 #include <utility>
 
 using draw::at;
-using draw::Canvas;
 using draw::Contour;
 using draw::kSubpixel;
 using draw::Paint;
 using draw::Path;
-using draw::Pixel;
-using draw::Rgb;
 using draw::Transform;
 
 namespace pictures {
 
 namespace {
 
-constexpr Rgb kBlack { 0, 0, 0 };
-constexpr Rgb kWhite { 255, 255, 255 };
-constexpr Pixel kWindowGrey { 192, 192, 192, 255 };
-constexpr Pixel kTransparent { 0, 0, 0, 0 };
+constexpr QRgb kBlack = qRgb(0, 0, 0);
+constexpr QRgb kWhite = qRgb(255, 255, 255);
+constexpr QRgb kWindowGrey = qRgb(192, 192, 192);
+constexpr QRgb kTransparent = qRgba(0, 0, 0, 0);
+
+QImage canvas(int width, int height, QRgb ground)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(ground);
+    return image;
+}
 
 struct Layer
 {
-    Rgb colour;
+    QRgb colour;
     Path outline;
 };
 
@@ -41,9 +45,9 @@ struct Layer
 
 std::vector<Layer> iconLayers()
 {
-    constexpr Rgb yellow { 255, 255, 0 };
-    constexpr Rgb red { 255, 0, 0 };
-    constexpr Rgb blue { 0, 0, 255 };
+    constexpr QRgb yellow = qRgb(255, 255, 0);
+    constexpr QRgb red = qRgb(255, 0, 0);
+    constexpr QRgb blue = qRgb(0, 0, 255);
 
     // "Ohm" in the upper part.
     Path word;
@@ -88,14 +92,14 @@ std::vector<Layer> iconLayers()
 
 } // namespace
 
-Canvas windowIcon(int size)
+QImage windowIcon(int size)
 {
-    Canvas canvas(size, size, kTransparent);
+    QImage icon = canvas(size, size, kTransparent);
     const Transform transform = Transform::scale(size, 32);
     const int samples = size == 32 ? 1 : 16;
     for (const Layer &layer : iconLayers())
-        canvas.fill(layer.outline.flatten(transform), Paint::plain(layer.colour), samples);
-    return canvas;
+        fill(icon, layer.outline.flatten(transform), Paint::plain(layer.colour), samples);
+    return icon;
 }
 
 QByteArray windowIconSvg()
@@ -103,14 +107,14 @@ QByteArray windowIconSvg()
     std::vector<draw::SvgShape> shapes;
     for (const Layer &layer : iconLayers())
         shapes.push_back({ layer.colour, layer.outline.flatten(Transform {}) });
-    return draw::encodeSvg(32, 128, "Kirvalo", shapes);
+    return draw::encodeSvg(32, 128, QStringLiteral("Kirvalo"), shapes);
 }
 
 // ---- warning sign ----
 
-Canvas warningSign(int scale)
+QImage warningSign(int scale)
 {
-    Canvas canvas(35 * scale, 30 * scale, kWindowGrey);
+    QImage sign = canvas(35 * scale, 30 * scale, kWindowGrey);
     constexpr int samples = 16;
     const Transform scaled = Transform::scale(scale, 1);
 
@@ -129,11 +133,11 @@ Canvas warningSign(int scale)
     mark.addPolygon({ at(16.5, 21), at(18.5, 21), at(19, 21.5), at(19, 23.5), at(18.5, 24),
         at(16.5, 24), at(16, 23.5), at(16, 21.5) });
 
-    canvas.fill(edge.flatten(scaled), Paint::plain({ 150, 0, 0 }), samples);
-    canvas.fill(border.flatten(scaled), Paint::plain({ 230, 0, 0 }), samples);
-    canvas.fill(field.flatten(scaled), Paint::plain(kWhite), samples);
-    canvas.fill(mark.flatten(scaled), Paint::plain(kBlack), samples);
-    return canvas;
+    fill(sign, edge.flatten(scaled), Paint::plain(qRgb(150, 0, 0)), samples);
+    fill(sign, border.flatten(scaled), Paint::plain(qRgb(230, 0, 0)), samples);
+    fill(sign, field.flatten(scaled), Paint::plain(kWhite), samples);
+    fill(sign, mark.flatten(scaled), Paint::plain(kBlack), samples);
+    return sign;
 }
 
 // ---- banner ----
@@ -159,7 +163,7 @@ void append(std::vector<Contour> &to, const std::vector<Contour> &from)
 
 } // namespace
 
-Canvas banner(int scale)
+QImage banner(int scale)
 {
     const int width = 526 * scale;
     const int height = 89 * scale;
@@ -224,16 +228,16 @@ Canvas banner(int scale)
         append(rim, moved(extrusion, x, y));
     }
 
-    Canvas canvas(width, height, kWindowGrey);
+    QImage picture = canvas(width, height, kWindowGrey);
     constexpr int samples = 16;
     const std::int64_t faceTop = top + dy;
     const std::int64_t faceBottom = faceTop + faceHeight;
-    canvas.fill(moved(rim, dx, dy), Paint::plain({ 92, 40, 0 }), samples);
-    canvas.fill(moved(extrusion, dx, dy),
-        { { 176, 88, 16 }, { 110, 48, 6 }, faceTop, faceBottom + depthSteps * step }, samples);
-    canvas.fill(moved(letters, dx, dy), { { 255, 222, 84 }, { 240, 140, 16 }, faceTop, faceBottom },
-        samples);
-    return canvas;
+    fill(picture, moved(rim, dx, dy), Paint::plain(qRgb(92, 40, 0)), samples);
+    fill(picture, moved(extrusion, dx, dy),
+        { qRgb(176, 88, 16), qRgb(110, 48, 6), faceTop, faceBottom + depthSteps * step }, samples);
+    fill(picture, moved(letters, dx, dy),
+        { qRgb(255, 222, 84), qRgb(240, 140, 16), faceTop, faceBottom }, samples);
+    return picture;
 }
 
 } // namespace pictures

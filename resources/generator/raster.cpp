@@ -227,34 +227,30 @@ std::vector<Contour> Path::flatten(const Transform &transform) const
     return contours;
 }
 
-static std::uint8_t mix(std::uint8_t a, std::uint8_t b, std::int64_t t)
+static int mix(int a, int b, std::int64_t t)
 {
-    return std::uint8_t((std::int64_t(a) * (256 - t) + std::int64_t(b) * t + 128) >> 8);
+    return int((std::int64_t(a) * (256 - t) + std::int64_t(b) * t + 128) >> 8);
 }
 
-Rgb Paint::at(std::int64_t y) const
+QRgb Paint::at(std::int64_t y) const
 {
     if (y1 == y0)
         return top;
     const std::int64_t t = std::clamp<std::int64_t>(divFloor((y - y0) * 256, y1 - y0), 0, 256);
-    return { mix(top.r, bottom.r, t), mix(top.g, bottom.g, t), mix(top.b, bottom.b, t) };
+    return qRgb(mix(qRed(top), qRed(bottom), t), mix(qGreen(top), qGreen(bottom), t),
+        mix(qBlue(top), qBlue(bottom), t));
 }
 
-Canvas::Canvas(int width, int height, Pixel ground)
-    : width_(width)
-    , height_(height)
-    , pixels_(std::size_t(width) * std::size_t(height), ground)
+void fill(QImage &canvas, const std::vector<Contour> &contours, const Paint &paint, int samples)
 {
-}
-
-void Canvas::fill(const std::vector<Contour> &contours, const Paint &paint, int samples)
-{
-    if (samples < 1 || samples > 16 || (samples & (samples - 1)) != 0)
+    if (samples < 1 || samples > 16 || (samples & (samples - 1)) != 0
+        || canvas.format() != QImage::Format_ARGB32_Premultiplied)
         std::abort();
+    const int width = canvas.width();
     const std::int64_t step = kSubpixel / samples; // between sample rows and columns
     const std::int64_t half = step / 2; // from a pixel edge to its first sample
     const std::int64_t perPixel = std::int64_t(samples) * samples;
-    const std::int64_t sampleColumns = std::int64_t(width_) * samples;
+    const std::int64_t sampleColumns = std::int64_t(width) * samples;
 
     struct Edge
     {
@@ -280,8 +276,8 @@ void Canvas::fill(const std::vector<Contour> &contours, const Paint &paint, int 
     std::size_t nextEdge = 0;
     std::vector<Edge> rowEdges;
     std::vector<std::pair<std::int64_t, int>> crossings;
-    std::vector<std::int64_t> coverage(std::size_t(width_), 0);
-    for (int py = 0; py < height_; ++py) {
+    std::vector<std::int64_t> coverage(std::size_t(width), 0);
+    for (int py = 0; py < canvas.height(); ++py) {
         const std::int64_t rowTop = std::int64_t(py) * kSubpixel;
         std::erase_if(rowEdges, [&](const Edge &e) { return e.bottom.y <= rowTop; });
         while (nextEdge < edges.size() && edges[nextEdge].top.y < rowTop + kSubpixel) {
@@ -325,18 +321,22 @@ void Canvas::fill(const std::vector<Contour> &contours, const Paint &paint, int 
         }
         if (!touched)
             continue;
-        const Rgb colour = paint.at(rowTop + kSubpixel / 2);
-        for (int px = 0; px < width_; ++px) {
+        const QRgb colour = paint.at(rowTop + kSubpixel / 2);
+        auto *row = reinterpret_cast<QRgb *>(canvas.scanLine(py));
+        for (int px = 0; px < width; ++px) {
             const std::int64_t c = coverage[std::size_t(px)];
             if (c == 0)
                 continue;
-            Pixel &d = pixels_[std::size_t(py) * std::size_t(width_) + std::size_t(px)];
-            auto over = [&](std::uint8_t source, std::uint8_t destination) {
-                return std::uint8_t((std::int64_t(source) * c
-                                        + std::int64_t(destination) * (perPixel - c) + perPixel / 2)
+            // Premultiplied: the colour covering c of the samples, over what
+            // was there.
+            auto over = [&](int source, int destination) {
+                return int((std::int64_t(source) * c + std::int64_t(destination) * (perPixel - c)
+                               + perPixel / 2)
                     / perPixel);
             };
-            d = { over(colour.r, d.r), over(colour.g, d.g), over(colour.b, d.b), over(255, d.a) };
+            const QRgb d = row[px];
+            row[px] = qRgba(over(qRed(colour), qRed(d)), over(qGreen(colour), qGreen(d)),
+                over(qBlue(colour), qBlue(d)), over(255, qAlpha(d)));
         }
     }
 }

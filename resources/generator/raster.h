@@ -1,11 +1,17 @@
 // Outlines and their rasterisation, in integer arithmetic only.
 //
-// The pictures are committed and a test redraws them and compares the bytes,
-// so drawing must give the same result on every machine: nothing here depends
-// on floating-point rounding, on the CPU features a raster engine picks at run
-// time, or on installed fonts.
+// The pictures are committed and a test redraws them and compares their
+// pixels, so drawing must give the same pixels on every machine: nothing here
+// depends on floating-point rounding, on the CPU features a raster engine
+// picks at run time, or on installed fonts. That is why the outlines are not
+// filled by QPainter: its antialiasing measures the covered area with its own
+// rounding and blends through code chosen by the CPU, so its edges come out
+// a few levels apart from the pictures the program has always shown. Qt holds
+// the pixels (a QImage) and writes the files.
 #pragma once
 
+#include <QImage>
+#include <QRgb>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -83,58 +89,23 @@ private:
     std::vector<Segment> segments_;
 };
 
-struct Rgb
-{
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-    bool operator==(const Rgb &) const = default;
-};
-
 // A plain colour, or a vertical gradient from `top` at row y0 to `bottom` at
-// row y1 (canvas units).
+// row y1 (canvas units); the colours are opaque.
 struct Paint
 {
-    Rgb top;
-    Rgb bottom;
+    QRgb top;
+    QRgb bottom;
     std::int64_t y0 = 0;
     std::int64_t y1 = 0;
 
-    static Paint plain(Rgb colour) { return { colour, colour, 0, 0 }; }
-    Rgb at(std::int64_t y) const;
+    static Paint plain(QRgb colour) { return { colour, colour, 0, 0 }; }
+    QRgb at(std::int64_t y) const;
 };
 
-// Premultiplied 8-bit RGBA pixels.
-struct Pixel
-{
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-    std::uint8_t a = 0;
-    bool operator==(const Pixel &) const = default;
-};
-
-class Canvas
-{
-public:
-    Canvas(int width, int height, Pixel ground);
-
-    int width() const { return width_; }
-    int height() const { return height_; }
-    Pixel pixel(int x, int y) const
-    {
-        return pixels_[std::size_t(y) * std::size_t(width_) + std::size_t(x)];
-    }
-
-    // Fills the outlines with the non-zero rule. Each pixel is sampled on a
-    // samples × samples grid (samples a power of two up to 16); 1 sample
-    // takes the pixel centre only and gives hard edges, for pixel art.
-    void fill(const std::vector<Contour> &contours, const Paint &paint, int samples);
-
-private:
-    int width_;
-    int height_;
-    std::vector<Pixel> pixels_;
-};
+// Fills the outlines with the non-zero rule over `canvas`, an image in
+// QImage::Format_ARGB32_Premultiplied. Each pixel is sampled on a samples ×
+// samples grid (samples a power of two up to 16); 1 sample takes the pixel
+// centre only and gives hard edges, for pixel art.
+void fill(QImage &canvas, const std::vector<Contour> &contours, const Paint &paint, int samples);
 
 } // namespace draw

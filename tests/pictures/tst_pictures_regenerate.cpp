@@ -1,14 +1,14 @@
 // The pictures in resources/ are drawn by kirvalo-draw-pictures and
-// committed. This test draws them again and compares byte for byte, so a
-// drawing changed without redrawing the files (or a file edited by hand) is
-// caught; it also checks the desktop icons, which are not built into the
-// program.
-#include "picture_bytes.h"
-
+// committed. This test draws them again and compares their pixels and the
+// fields that give their format, so a drawing changed without redrawing the
+// files (or a file edited by hand) is caught; it also checks the desktop
+// icons, which are not built into the program. Compressed bytes are not
+// compared: they depend on the zlib that writes them.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,6 +49,45 @@ QStringList filesUnder(const QString &root)
         files.append(QDir(root).relativeFilePath(it.next()));
     files.sort();
     return files;
+}
+
+// The picture in a file, read by Qt; a null image when Qt cannot read it.
+QImage readPicture(const QString &path)
+{
+    QImageReader reader(path);
+    return reader.read();
+}
+
+// How many bytes at the start of a file are the fields that say how its
+// pixels are stored: a BMP's two headers; an icon's directory, bitmap header
+// and palette; a PNG's signature and IHDR chunk (size, bits per channel,
+// colour type, compression, filter, interlacing). -1 for the SVG, which is
+// text and compared whole: its paths are the drawing.
+int formatFieldBytes(const QString &name)
+{
+    if (name.endsWith(u".bmp"))
+        return 14 + 40;
+    if (name.endsWith(u".ico"))
+        return 6 + 16 + 40 + 16 * 4;
+    if (name.endsWith(u".png"))
+        return 8 + 4 + 4 + 13 + 4;
+    return -1;
+}
+
+// Where two pictures of the same size first differ, or an empty text.
+QString firstDifference(const QImage &committed, const QImage &drawn)
+{
+    for (int y = 0; y < committed.height(); ++y) {
+        for (int x = 0; x < committed.width(); ++x) {
+            if (committed.pixel(x, y) != drawn.pixel(x, y))
+                return QStringLiteral("at (%1, %2): %3 committed, %4 drawn")
+                    .arg(x)
+                    .arg(y)
+                    .arg(committed.pixel(x, y), 8, 16, QLatin1Char('0'))
+                    .arg(drawn.pixel(x, y), 8, 16, QLatin1Char('0'));
+        }
+    }
+    return {};
 }
 
 // Runs the generator; returns its exit code, or -1 when it did not finish.
@@ -104,23 +143,39 @@ void PicturesRegenerateTest::drawsExactlyThePictureFiles()
 void PicturesRegenerateTest::committedPictureIsWhatTheGeneratorDraws_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("formatFieldBytes");
     for (const QString &name : kDrawnFiles)
-        QTest::newRow(qPrintable(name)) << name;
+        QTest::newRow(qPrintable(name)) << name << formatFieldBytes(name);
 }
 
 void PicturesRegenerateTest::committedPictureIsWhatTheGeneratorDraws()
 {
     QFETCH(QString, name);
-    const QByteArray committed = readFile(QDir(kCommitted).filePath(name));
-    const QByteArray drawn = readFile(QDir(drawn_.path()).filePath(name));
+    QFETCH(int, formatFieldBytes);
+    const QString committedPath = QDir(kCommitted).filePath(name);
+    const QString drawnPath = QDir(drawn_.path()).filePath(name);
+    const QByteArray committed = readFile(committedPath);
+    const QByteArray drawn = readFile(drawnPath);
     QVERIFY(!drawn.isEmpty());
     QVERIFY2(
         !committed.isEmpty(), qPrintable(name + QStringLiteral(" is missing from resources/")));
-    QVERIFY2(committed == drawn,
-        qPrintable(QStringLiteral("resources/%1 is not what the generator draws; redraw "
-                                  "the pictures (build target kirvalo-redraw-pictures) and "
-                                  "commit them")
-                       .arg(name)));
+    const QString redraw = QStringLiteral("resources/%1 is not what the generator draws (%2); "
+                                          "redraw the pictures (build target "
+                                          "kirvalo-redraw-pictures) and commit them");
+    if (formatFieldBytes < 0) {
+        QVERIFY2(committed == drawn, qPrintable(redraw.arg(name, QStringLiteral("its text"))));
+        return;
+    }
+    QVERIFY2(committed.left(formatFieldBytes) == drawn.left(formatFieldBytes),
+        qPrintable(redraw.arg(name, QStringLiteral("its format fields"))));
+    const QImage committedPicture = readPicture(committedPath);
+    const QImage drawnPicture = readPicture(drawnPath);
+    QVERIFY(!drawnPicture.isNull());
+    QVERIFY(!committedPicture.isNull());
+    QCOMPARE(committedPicture.format(), drawnPicture.format());
+    QCOMPARE(committedPicture.size(), drawnPicture.size());
+    const QString difference = firstDifference(committedPicture, drawnPicture);
+    QVERIFY2(difference.isEmpty(), qPrintable(redraw.arg(name, difference)));
 }
 
 void PicturesRegenerateTest::drawingAgainGivesTheSameBytes()
@@ -182,19 +237,15 @@ void PicturesRegenerateTest::desktopIconHasItsSizeAndDesign()
 
 void PicturesRegenerateTest::desktopIconAt32IsTheWindowIcon()
 {
-    const auto icon = picture_bytes::decodeIcon(readFile(QDir(kCommitted).filePath("kirvalo.ico")));
-    QVERIFY(icon);
-    QImage png;
-    QVERIFY(png.load(QDir(kCommitted).filePath("icons/hicolor/32x32/apps/kirvalo.png"), "png"));
+    const QImage icon = readPicture(QDir(kCommitted).filePath("kirvalo.ico"));
+    QVERIFY(!icon.isNull());
+    const QImage png
+        = readPicture(QDir(kCommitted).filePath("icons/hicolor/32x32/apps/kirvalo.png"));
     QCOMPARE(png.size(), QSize(32, 32));
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 32; ++x) {
-            if (icon->transparent[y][x])
-                QCOMPARE(qAlpha(png.pixel(x, y)), 0);
-            else
-                QCOMPARE(png.pixel(x, y), icon->colour(x, y));
-        }
-    }
+    // Compared premultiplied: a transparent pixel has no colour of its own.
+    const QImage iconColours = icon.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage pngColours = png.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QVERIFY2(iconColours == pngColours, qPrintable(firstDifference(iconColours, pngColours)));
 }
 
 void PicturesRegenerateTest::scalableIconIsSvg()
