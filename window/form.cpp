@@ -1,9 +1,11 @@
 #include "window/form.h"
 
+#include "resources/embedded_pictures.h"
 #include "window/accessibility.h"
-#include "window/picture_files.h"
 
 #include <QGroupBox>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -72,17 +74,19 @@ QLabel *createLabel(QWidget *parent, const QString &caption)
 QLabel *createImage(QWidget *parent, const char *picture)
 {
     // On a high-density screen, the same picture drawn at twice the
-    // resolution (name@2x.bmp), shown at the same size. Only one is decoded.
-    // Before the window is shown, the ratio is the primary screen's.
-    QString path = QString::fromLatin1(picture);
+    // resolution (name@2x.bmp), shown at the same size. Before the window is
+    // shown, the ratio is the primary screen's.
+    QString name = QString::fromLatin1(picture);
     const bool doubled = parent->devicePixelRatioF() > 1;
     if (doubled)
-        path.insert(path.lastIndexOf(u'.'), QStringLiteral("@2x"));
-    QPixmap pixmap = readBitmap(path);
+        name.insert(name.lastIndexOf(u'.'), QStringLiteral("@2x"));
+    QImage pixels = embeddedPicture(name);
+    // At the ratio of 1 the pixmap paints straight from the program's data;
+    // giving it another ratio copies the pixels once.
     if (doubled)
-        pixmap.setDevicePixelRatio(2);
+        pixels.setDevicePixelRatio(2);
     auto *image = new QLabel(parent);
-    image->setPixmap(pixmap);
+    image->setPixmap(QPixmap::fromImage(std::move(pixels)));
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return image;
 }
@@ -116,7 +120,8 @@ Form::Form(QWidget *parent)
 {
     setObjectName(QString::fromLatin1(layout::window.name));
     setWindowTitle(QString::fromUtf8(layout::window.title));
-    setWindowIcon(readWindowIcon(QString::fromLatin1(layout::window.icon)));
+    setWindowIcon(
+        QIcon(QPixmap::fromImage(embeddedPicture(QString::fromLatin1(layout::window.icon)))));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     setGeometry(pixels(layout::window.clientLeft), pixels(layout::window.clientTop),

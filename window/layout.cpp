@@ -152,15 +152,15 @@ constexpr std::array<Control, 99> table{{
     {Line,    "Line5",     "",        "",                                    2760, 9240, 7320, 9240, yes, no,  no,  -1, Left},
 
     // Pictures, at their natural size
-    {Image,   "Image1",    "",        ":/pictures/warning.bmp",              2880, 8520,  525,  450, yes, no,  no,  -1, Left},
-    {Image,   "Image2",    "",        ":/pictures/banner.bmp",                937,  120, 7890, 1335, yes, no,  no,  -1, Left},
+    {Image,   "Image1",    "",        "warning.bmp",                         2880, 8520,  525,  450, yes, no,  no,  -1, Left},
+    {Image,   "Image2",    "",        "banner.bmp",                           937,  120, 7890, 1335, yes, no,  no,  -1, Left},
 }};
 // clang-format on
 
 } // namespace
 
 const Window window { "Form1", "Kirvalo! - Create by Marquelin", 3090, 1095, 9765, 9480,
-    ":/pictures/kirvalo.ico" };
+    "kirvalo.ico" };
 
 std::span<const Control> controls()
 {

@@ -15,7 +15,7 @@ enum class Align { Left, Right };
 // in client-area twips; for every other control they are left, top, width and
 // height of its outer rectangle, measured from its container. An option sits
 // in a frame; every other control in the window ("" as container). An image's
-// caption is the resource path of its picture.
+// caption names its picture, a file of resources/ built into the program.
 struct Control
 {
     Kind kind;
@@ -36,7 +36,7 @@ struct Window
     const char *title;
     int clientLeft, clientTop; // the client area's corner on the screen
     int clientWidth, clientHeight; // twips
-    const char *icon; // resource path of the window icon
+    const char *icon; // the window icon's file in resources/, built into the program
 };
 
 extern const Window window;

@@ -1,12 +1,22 @@
-// The window shows its pictures exactly as Qt's own image readers give them:
-// the window decodes its icon and its two pictures itself, so that showing it
-// needs no image-format plug-in.
+// The window shows its pictures exactly as Qt's own image readers give them
+// from the files in resources/: the program holds their pixels, put in at
+// build time, so that showing the window needs no image-format plug-in.
 #include "window/form.h"
 
+#include <QDir>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
+
+namespace {
+
+QImage committedPicture(const QString &name)
+{
+    return QImage(QDir(QStringLiteral(KIRVALO_RESOURCES_DIR)).filePath(name));
+}
+
+} // namespace
 
 class TestWindowPictures : public QObject
 {
@@ -20,7 +30,7 @@ private slots:
 
 void TestWindowPictures::iconIsTheOneOfTheIconFile()
 {
-    const QImage fromQt(QStringLiteral(":/pictures/kirvalo.ico"));
+    const QImage fromQt = committedPicture(QStringLiteral("kirvalo.ico"));
     QVERIFY2(!fromQt.isNull(), "Qt's ICO reader is missing");
     QCOMPARE(fromQt.size(), QSize(32, 32));
 
@@ -38,16 +48,15 @@ void TestWindowPictures::picturesAreThoseOfTheirFiles_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("file");
-    QTest::newRow("warning sign") << QStringLiteral("Image1")
-                                  << QStringLiteral(":/pictures/warning.bmp");
-    QTest::newRow("banner") << QStringLiteral("Image2") << QStringLiteral(":/pictures/banner.bmp");
+    QTest::newRow("warning sign") << QStringLiteral("Image1") << QStringLiteral("warning.bmp");
+    QTest::newRow("banner") << QStringLiteral("Image2") << QStringLiteral("banner.bmp");
 }
 
 void TestWindowPictures::picturesAreThoseOfTheirFiles()
 {
     QFETCH(QString, control);
     QFETCH(QString, file);
-    const QImage fromQt(file);
+    const QImage fromQt = committedPicture(file);
     QVERIFY(!fromQt.isNull());
 
     kirvalo::Form form;
