@@ -1,6 +1,9 @@
 // The window shows its pictures exactly as Qt's own image readers give them
 // from the files in resources/: the program holds their pixels, put in at
-// build time, so that showing the window needs no image-format plug-in.
+// build time, so that showing the window needs no image-format plug-in. The
+// test runs twice (see CMakeLists.txt): at the device pixel ratio 1, and at 2
+// (QT_SCALE_FACTOR=2), where the window shows the pictures drawn at twice the
+// resolution.
 #include "window/form.h"
 
 #include <QDir>
@@ -14,6 +17,14 @@ namespace {
 QImage committedPicture(const QString &name)
 {
     return QImage(QDir(QStringLiteral(KIRVALO_RESOURCES_DIR)).filePath(name));
+}
+
+// The file of a picture drawn for the device pixel ratio of the window.
+QString fileFor(const QWidget &window, QString file)
+{
+    if (window.devicePixelRatioF() > 1)
+        file.insert(file.lastIndexOf(u'.'), QStringLiteral("@2x"));
+    return file;
 }
 
 } // namespace
@@ -56,12 +67,13 @@ void TestWindowPictures::picturesAreThoseOfTheirFiles()
 {
     QFETCH(QString, control);
     QFETCH(QString, file);
-    const QImage fromQt = committedPicture(file);
+    kirvalo::Form form;
+    const QImage fromQt = committedPicture(fileFor(form, file));
     QVERIFY(!fromQt.isNull());
 
-    kirvalo::Form form;
     auto *label = form.findChild<QLabel *>(control);
     QVERIFY(label);
+    QCOMPARE(label->pixmap().devicePixelRatio(), form.devicePixelRatioF());
     const QImage shown = label->pixmap().toImage();
     QCOMPARE(shown.size(), fromQt.size());
     QCOMPARE(
