@@ -3,6 +3,7 @@
 #include "window/look.h"
 #include "window/main_window.h"
 #include "window/program_info.h"
+#include "window/qt_catalogue.h"
 
 #include <QApplication>
 
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QString::fromLatin1(kirvalo::programVersion));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kirvalo"));
+    kirvalo::loadQtFrenchCatalogue(application);
     kirvalo::applyWindowLook(application);
     fontConfiguration.wait();
 

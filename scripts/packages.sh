@@ -1,12 +1,18 @@
 # The Debian packages the program needs to build and run; sourced by the
 # run, test and package scripts. fontconfig's headers let the window read the
-# font configuration while Qt connects to the display.
+# font configuration while Qt connects to the display; Qt's French catalogue
+# puts Qt's own words in French.
 # shellcheck disable=SC2034
-build_packages=(g++ cmake make qt6-base-dev libgl-dev libfontconfig-dev fonts-liberation2)
+build_packages=(g++ cmake make qt6-base-dev libgl-dev libfontconfig-dev fonts-liberation2
+    qt6-translations-l10n)
 # ... and what the tests need on top: the packaging checks validate the desktop
-# entry and metainfo, build the Debian package and compile the Windows resources;
-# clang-format checks that the tree follows .clang-format.
-test_packages=(desktop-file-utils appstream dpkg-dev file binutils-mingw-w64-x86-64 clang-format)
+# entry and metainfo, build the Debian package and check it with lintian, read
+# the manual pages (the French one in a French locale, made with locales) and
+# compile the Windows resources; clang-format checks that the tree follows
+# .clang-format; the screen-reader test runs the program on a private X display
+# and D-Bus session with the AT-SPI bus, and reads it through pyatspi.
+test_packages=(desktop-file-utils appstream dpkg-dev file binutils-mingw-w64-x86-64 clang-format
+    lintian man-db locales xvfb dbus-daemon dbus-bin at-spi2-core python3-pyatspi procps)
 # ... and what scripts/package.sh needs on top of the build packages.
 package_packages=(dpkg-dev file)
 # ... and what the benchmarks in bench/ need on top of the build packages: a

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree with CPack, as
 # scripts/package.sh does, and checks its name, its control fields (the
-# libraries in Depends come from dpkg-shlibdeps) and the files it holds.
+# libraries in Depends come from dpkg-shlibdeps), the files it holds and its
+# changelog; then lintian, Debian's own package checker, must find neither an
+# error nor a warning, and every override of one of its tags must say why.
 # Arguments: build tree, project home page, project version.
 set -euo pipefail
 build=$1 home_page=$2 version=$3
@@ -40,6 +42,7 @@ for package in libc6 'libstdc\+\+6' libqt6core6 libqt6gui6 libqt6widgets6; do
     depends_on "$package \(>= [0-9][^)]*\)" || fail "Depends has no versioned $package: $depends"
 done
 depends_on fonts-liberation2 || fail "Depends has no fonts-liberation2: $depends"
+depends_on qt6-translations-l10n || fail "Depends has no qt6-translations-l10n: $depends"
 
 # The files: those of an installation under /usr, owned by root, with the
 # program executable and stripped, everything else read-only.
@@ -58,5 +61,26 @@ dpkg-deb -x "$deb" "$out/tree"
 grep -q ', stripped' <<<"$(file "$out/tree/usr/bin/kirvalo")" || fail "usr/bin/kirvalo is not stripped"
 readelf -d "$out/tree/usr/bin/kirvalo" | grep -E 'RPATH|RUNPATH' \
     && fail "usr/bin/kirvalo carries a library search path"
+
+# The changelog, in Debian's format, speaks of the packaged version first.
+zcat "$out/tree/usr/share/doc/kirvalo/changelog.gz" >"$out/changelog"
+changelog_version=$(dpkg-parsechangelog -l "$out/changelog" -S Version) \
+    || fail "usr/share/doc/kirvalo/changelog.gz is not a Debian changelog"
+[[ $changelog_version == "$version" ]] \
+    || fail "the changelog's latest version is $changelog_version, not $version"
+
+# An override silences a tag of lintian; the line before it must say why.
+overrides=$out/tree/usr/share/lintian/overrides/kirvalo
+if [[ -e $overrides ]]; then
+    awk '/^[[:space:]]*$/ { why = 0; next }
+         /^#/ { why = 1; next }
+         !why { print "override without a comment: " $0; bad = 1 }
+         END { exit bad }' "$overrides" || fail "lintian overrides must each say why"
+fi
+# lintian prints every tag it finds, information included; only errors and
+# warnings fail.
+report=$(lintian --fail-on error,warning --display-info "$deb" 2>&1) \
+    || fail "lintian finds fault with the package: $report"
+echo "lintian: ${report:-no remark}"
 
 echo "$(basename "$deb"): Depends: $depends"

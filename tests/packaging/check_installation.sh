@@ -2,7 +2,8 @@
 # Installs the build into a temporary prefix, as `cmake --install` does for a
 # user, and checks what lands there: the files, the desktop entry and the
 # AppStream metainfo (validated by desktop-file-validate and appstreamcli),
-# the icons, and that the installed program starts.
+# the icons, the manual pages (found and read by man), and that the installed
+# program starts.
 # Arguments: build tree, project home page, project version.
 set -euo pipefail
 build=$1 home_page=$2 version=$3
@@ -11,8 +12,8 @@ source "$here/installed_files.sh"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+prefix=$(mktemp -d) locales=$(mktemp -d)
+trap 'rm -rf "$prefix" "$locales"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
 
 diff -u <(printf '%s\n' "${installed_files[@]}" | LC_ALL=C sort) \
@@ -75,9 +76,38 @@ done
 grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/kirvalo.svg" \
     || fail "the scalable icon is not an SVG picture"
 
+# The manual pages: `man kirvalo` shows the English page, and the French one
+# to a French reader; man and groff find nothing to warn about; each says
+# what the program does, that it takes no options and reads no files, and
+# where its home page is. A French desktop has its locale; here it is made
+# for the check alone.
+export MANPATH=$prefix/share/man
+unset LC_ALL LC_MESSAGES LANGUAGE
+localedef -i fr_FR -f UTF-8 "$locales/fr_FR.UTF-8" || fail "localedef could not make fr_FR.UTF-8"
+check_manual_page() {
+    local language=$1 page=$2 name=$3 options=$4 files=$5 found text warnings
+    found=$(LOCPATH=$locales LANG=$language man -w kirvalo) || fail "man -w kirvalo failed for $language"
+    [[ $found == "$prefix/share/man/$page" ]] || fail "man kirvalo finds $found for $language"
+    warnings=$(LOCPATH=$locales LANG=$language MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 \
+        "$found" 2>&1 >/dev/null) || fail "man could not show $page: $warnings"
+    [[ -z $warnings ]] || fail "man warns about $page: $warnings"
+    [[ $(lexgrog "$found") == "$found: \"$name\"" ]] || fail "the name line of $page: $(lexgrog "$found")"
+    # One line per paragraph, so that a phrase is found across the page's line breaks.
+    text=$(LOCPATH=$locales LANG=$language MANWIDTH=1000 man -l "$found")
+    for phrase in "$options" "$files" "$home_page"; do
+        grep -qF -- "$phrase" <<<"$text" || fail "$page does not say '$phrase'"
+    done
+}
+check_manual_page C.UTF-8 man1/kirvalo.1.gz \
+    'kirvalo - resistor colour-code calculator (in French)' \
+    'takes no options' 'reads no files'
+check_manual_page fr_FR.UTF-8 fr/man1/kirvalo.1.gz \
+    'kirvalo - calculatrice du code des couleurs des résistances' \
+    'ne prend aucune option' 'ne lit aucun fichier'
+
 # The installed program starts, and is still running after a few seconds.
 status=0
 QT_QPA_PLATFORM=offscreen timeout 3 "$prefix/bin/kirvalo" >/dev/null 2>&1 || status=$?
 [[ $status == 124 ]] || fail "the installed program ended with status $status instead of running"
 
-echo "installed ${#installed_files[@]} files; desktop entry and metainfo valid"
+echo "installed ${#installed_files[@]} files; desktop entry, metainfo and manual pages valid"
