@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcutEvent>
 #include <algorithm>
 #include <climits>
 #include <vector>
@@ -104,9 +105,32 @@ protected:
     void focusInEvent(QFocusEvent *event) override { QWidget::focusInEvent(event); }
 };
 
+// A command button whose access key (Alt and the underlined letter) clicks it
+// at once, as the mouse does: the handler has run to its end before the next
+// key or click is handled. Qt's own buttons press down on the key and click a
+// tenth of a second later from a timer, letting input made meanwhile run
+// first, or inside the handler's message box. While the handler runs the
+// button is drawn up, as it is after a mouse click.
+class CommandButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::Shortcut
+            && !static_cast<QShortcutEvent *>(event)->isAmbiguous()) {
+            click();
+            return true;
+        }
+        return QPushButton::event(event);
+    }
+};
+
 QPushButton *createCommandButton(QWidget *parent, const QString &caption)
 {
-    auto *button = new QPushButton(caption, parent);
+    auto *button = new CommandButton(caption, parent);
     // A plain push button: Enter and Esc belong to no button of this window.
     button->setAutoDefault(false);
     button->setDefault(false);

@@ -7,6 +7,7 @@
 #include "window/runtime_error.h"
 #include "window/setting_sequences.h"
 
+#include <QScopedValueRollback>
 #include <array>
 #include <optional>
 #include <string>
@@ -61,6 +62,17 @@ RuntimeError::Code runtimeErrorOf(FaultKind fault)
     Q_UNREACHABLE();
 }
 
+void reportOverlap(const QString &input)
+{
+#ifdef KIRVALO_CHECK_HANDLER_ORDER
+    qFatal(
+        "Kirvalo: %s started a handler while another handler was still running", qPrintable(input));
+#else
+    qWarning(
+        "Kirvalo: %s started a handler while another handler was still running", qPrintable(input));
+#endif
+}
+
 } // namespace
 
 Handlers::Handlers(WindowOperations &operations)
@@ -84,8 +96,13 @@ void Handlers::click(const QString &controlName)
         colourClick(*colour);
 }
 
-void Handlers::run(const std::function<void()> &handler)
+void Handlers::run(const QString &input, const std::function<void()> &handler)
 {
+    if (m_ops.programEnded())
+        return;
+    if (m_running)
+        reportOverlap(input);
+    const QScopedValueRollback running(m_running, true);
     try {
         handler();
     } catch (const RuntimeError &error) {
@@ -95,12 +112,12 @@ void Handlers::run(const std::function<void()> &handler)
 
 void Handlers::dispatch(void (Handlers::*handler)())
 {
-    run([this, handler] { (this->*handler)(); });
+    run(QStringLiteral("a dispatch"), [this, handler] { (this->*handler)(); });
 }
 
 void Handlers::dispatchClick(const QString &controlName)
 {
-    run([this, &controlName] { click(controlName); });
+    run(QStringLiteral("a click on ") + controlName, [this, &controlName] { click(controlName); });
 }
 
 void Handlers::Form_Load()

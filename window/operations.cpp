@@ -137,6 +137,7 @@ void WindowOperations::showRuntimeError(const RuntimeError &error)
 
 void WindowOperations::endProgram()
 {
+    m_ended = true;
     m_form.hide();
     QCoreApplication::exit(0);
 }

@@ -45,7 +45,10 @@ public:
     // Modal; returns once the user has closed the box.
     void messageBox(std::string_view prompt, int style, std::string_view title);
     void showRuntimeError(const RuntimeError &error);
+    // Hides the window and ends the event loop; input still waiting in the
+    // queue is then handled by no handler.
     void endProgram();
+    bool programEnded() const { return m_ended; }
 
     Form &form() { return m_form; }
 
@@ -54,6 +57,7 @@ private:
 
     Form &m_form;
     std::function<void(const QString &)> m_runClick;
+    bool m_ended = false;
 };
 
 } // namespace kirvalo

@@ -1,6 +1,10 @@
 // The window against its reference model: a random user clicks, types, tabs
 // and presses shortcuts on the real window with real events, and after every
-// action the window must look and hold exactly what the model says.
+// action the window must look and hold exactly what the model says. Some
+// actions are bursts, input that comes faster than the window handles it: an
+// access key and at once a click, two clicks with no event handled between
+// them, an access key held down. After a burst the window must be what the
+// model makes of the same input, one action after the other in its order.
 //
 // KIRVALO_RANDOM_START sets the random start value (fixed for CI) and
 // KIRVALO_MODEL_ACTIONS the number of actions (20000 by default). A divergence
@@ -77,7 +81,20 @@ void dropExpectedNotes(QtMsgType type, const QMessageLogContext &context, const 
 }
 
 // What the random user does, and how often, out of the sum of the weights.
-enum class Action { ClickControl, Calculate, Clear, Restart, Information, AltC, AltE, Type, Tab };
+enum class Action {
+    ClickControl,
+    Calculate,
+    Clear,
+    Restart,
+    Information,
+    AltC,
+    AltE,
+    Type,
+    Tab,
+    KeyThenClick,
+    TwoClicks,
+    HeldKey,
+};
 
 struct Weighted
 {
@@ -85,19 +102,23 @@ struct Weighted
     int weight;
 };
 
-// A shortcut waits for the button's click animation (a tenth of a second), so
-// it comes seldom enough to keep the run short.
 constexpr Weighted actionWeights[] = {
     { Action::ClickControl, 240 },
     { Action::Calculate, 24 },
     { Action::Clear, 6 },
     { Action::Restart, 6 },
     { Action::Information, 4 },
-    { Action::AltC, 1 },
-    { Action::AltE, 1 },
+    { Action::AltC, 6 },
+    { Action::AltE, 3 },
     { Action::Type, 20 },
     { Action::Tab, 16 },
+    { Action::KeyThenClick, 8 },
+    { Action::TwoClicks, 8 },
+    { Action::HeldKey, 4 },
 };
+
+// The most repeats of a held key: the keyboard repeats some 25 times a second.
+constexpr int mostRepeats = 4;
 
 // The characters the random user types: those of Latin-1 that QTest::keyClicks
 // has a key for.
@@ -134,12 +155,16 @@ private:
         QPushButton *restart = nullptr;
         QPushButton *information = nullptr;
         std::vector<QWidget *> clickable; // every control but Quit
+        QHash<QWidget *, std::pair<Frame, int>> optionPlace;
     };
 
     static bool findControls(Window &window);
     static QString firstDifference(Window &window, const model::State &expected);
     static bool activate(Window &window);
-    static void pressShortcut(Window &window, Qt::Key key, QPushButton *button);
+    static QString click(Window &window, model::WindowModel &expected, QWidget *control);
+    static QString pressAccessKey(Window &window, model::WindowModel &expected, Qt::Key key);
+    static QString holdAccessKey(
+        Window &window, model::WindowModel &expected, Qt::Key key, int repeats);
 };
 
 void TestWindowModel::initTestCase()
@@ -189,6 +214,7 @@ bool TestWindowModel::findControls(Window &window)
             window.options[f][row] = form.findChild<QRadioButton *>(model::optionName(frame, row));
             if (!window.options[f][row])
                 return false;
+            window.optionPlace.insert(window.options[f][row], { frame, row });
         }
     }
     for (int b = 0; b < model::boxCount; ++b) {
@@ -285,15 +311,62 @@ bool TestWindowModel::activate(Window &window)
     return QTest::qWaitForWindowActive(&form);
 }
 
-// Alt+letter clicks the button the way a mnemonic does: the button goes down
-// and clicks itself a moment later. Wait for that click to be over.
-void TestWindowModel::pressShortcut(Window &window, Qt::Key key, QPushButton *button)
+// A mouse click on the control, and the same click in the model.
+QString TestWindowModel::click(Window &window, model::WindowModel &expected, QWidget *control)
+{
+    QTest::mouseClick(control, Qt::LeftButton);
+    if (auto place = window.optionPlace.constFind(control); place != window.optionPlace.cend())
+        expected.clickOption(place->first, place->second);
+    else if (control == window.calculate)
+        expected.calculate();
+    else if (control == window.clear)
+        expected.clear();
+    else if (control == window.restart)
+        expected.restart();
+    else if (control == window.information)
+        expected.information();
+    return QStringLiteral("click %1").arg(control->objectName());
+}
+
+// Alt+C or Alt+E pressed and released where the focus is, and its button's
+// click in the model.
+QString TestWindowModel::pressAccessKey(Window &window, model::WindowModel &expected, Qt::Key key)
 {
     QWidget *target = QApplication::focusWidget();
     QTest::keyClick(target ? target : &window.main().form(), key, Qt::AltModifier);
-    QDeadlineTimer deadline(5000);
-    while (button->isDown() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    if (key == Qt::Key_C)
+        expected.calculate();
+    else
+        expected.clear();
+    return key == Qt::Key_C ? QStringLiteral("Alt+C") : QStringLiteral("Alt+E");
+}
+
+// Alt+C or Alt+E held down: the keyboard repeats the key, as X11 does, with a
+// release and a press marked as repeated for each repeat. Each press is a
+// click of the button in the model. When a press has opened and closed a
+// message box, a desktop gives the focus back to the window before the next
+// repeat; the offscreen platform has no window manager to do it.
+QString TestWindowModel::holdAccessKey(
+    Window &window, model::WindowModel &expected, Qt::Key key, int repeats)
+{
+    QWidget *target = QApplication::focusWidget();
+    if (!target)
+        target = &window.main().form();
+    const QString letter = key == Qt::Key_C ? QStringLiteral("c") : QStringLiteral("e");
+    QTest::keyPress(target, key, Qt::AltModifier);
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        QApplication::setActiveWindow(&window.main().form());
+        QTest::simulateEvent(target, false, key, Qt::AltModifier, letter, true);
+        QTest::simulateEvent(target, true, key, Qt::AltModifier, letter, true);
+    }
+    QTest::keyRelease(target, key, Qt::AltModifier);
+    for (int press = 0; press <= repeats; ++press) {
+        if (key == Qt::Key_C)
+            expected.calculate();
+        else
+            expected.clear();
+    }
+    return QStringLiteral("Alt+%1 held, %2 repeats").arg(letter.toUpper()).arg(repeats);
 }
 
 void TestWindowModel::startUpMatchesTheModel()
@@ -316,10 +389,7 @@ void TestWindowModel::randomUserActionsMatchTheModel()
 
     Window window;
     QVERIFY2(findControls(window), "a control of the window is missing");
-    QHash<QWidget *, std::pair<Frame, int>> optionPlace;
-    for (int f = 0; f < model::frameCount; ++f)
-        for (int row = 0; row < model::rowCount(Frame(f)); ++row)
-            optionPlace.insert(window.options[f][row], { Frame(f), row });
+    auto anyControl = [&] { return window.clickable.at(below(int(window.clickable.size()))); };
 
     model::WindowModel expected;
     windowtest::MessageBoxReader reader;
@@ -339,7 +409,7 @@ void TestWindowModel::randomUserActionsMatchTheModel()
     std::deque<QString> recent; // the last few actions, for the failure message
     // What the run did, told at its end: a run that never selects, calculates
     // or opens a box proves little.
-    int selections = 0, resultsShown = 0, boxes = 0, shortcuts = 0, typings = 0;
+    int selections = 0, resultsShown = 0, boxes = 0, shortcuts = 0, typings = 0, bursts = 0;
     for (int number = 1; number <= actions; ++number) {
         int pick = below(weightSum);
         Action action = actionWeights[0].action;
@@ -354,55 +424,42 @@ void TestWindowModel::randomUserActionsMatchTheModel()
         const model::State before = expected.state();
         QString what;
         switch (action) {
-        case Action::ClickControl: {
-            QWidget *control = window.clickable.at(below(int(window.clickable.size())));
-            what = QStringLiteral("click %1").arg(control->objectName());
-            QTest::mouseClick(control, Qt::LeftButton);
-            if (auto place = optionPlace.constFind(control); place != optionPlace.cend())
-                expected.clickOption(place->first, place->second);
-            else if (control == window.calculate)
-                expected.calculate();
-            else if (control == window.clear)
-                expected.clear();
-            else if (control == window.restart)
-                expected.restart();
-            else if (control == window.information)
-                expected.information();
+        case Action::ClickControl:
+            what = click(window, expected, anyControl());
             break;
-        }
         case Action::Calculate:
-            what = QStringLiteral("click Command1");
-            QTest::mouseClick(window.calculate, Qt::LeftButton);
-            expected.calculate();
+            what = click(window, expected, window.calculate);
             break;
         case Action::Clear:
-            what = QStringLiteral("click Command2");
-            QTest::mouseClick(window.clear, Qt::LeftButton);
-            expected.clear();
+            what = click(window, expected, window.clear);
             break;
         case Action::Restart:
-            what = QStringLiteral("click Command4");
-            QTest::mouseClick(window.restart, Qt::LeftButton);
-            expected.restart();
+            what = click(window, expected, window.restart);
             break;
         case Action::Information:
-            what = QStringLiteral("click Command5");
-            QTest::mouseClick(window.information, Qt::LeftButton);
-            expected.information();
+            what = click(window, expected, window.information);
             break;
         case Action::AltC:
-        case Action::AltE: {
-            const bool calculate = action == Action::AltC;
-            what = calculate ? QStringLiteral("Alt+C") : QStringLiteral("Alt+E");
+        case Action::AltE:
             QVERIFY2(activate(window), "the window could not be made active");
-            pressShortcut(window, calculate ? Qt::Key_C : Qt::Key_E,
-                calculate ? window.calculate : window.clear);
-            if (calculate)
-                expected.calculate();
-            else
-                expected.clear();
+            what = pressAccessKey(window, expected, action == Action::AltC ? Qt::Key_C : Qt::Key_E);
+            break;
+        case Action::KeyThenClick: {
+            QVERIFY2(activate(window), "the window could not be made active");
+            what = pressAccessKey(window, expected, below(2) ? Qt::Key_C : Qt::Key_E);
+            what += QStringLiteral(", at once ") + click(window, expected, anyControl());
             break;
         }
+        case Action::TwoClicks: {
+            what = click(window, expected, anyControl());
+            what += QStringLiteral(", at once ") + click(window, expected, anyControl());
+            break;
+        }
+        case Action::HeldKey:
+            QVERIFY2(activate(window), "the window could not be made active");
+            what = holdAccessKey(
+                window, expected, below(2) ? Qt::Key_C : Qt::Key_E, 1 + below(mostRepeats));
+            break;
         case Action::Type: {
             const Box box = Box(below(model::boxCount));
             QString typed;
@@ -449,6 +506,8 @@ void TestWindowModel::randomUserActionsMatchTheModel()
         }
         boxes += int(seen.size());
         shortcuts += action == Action::AltC || action == Action::AltE;
+        bursts += action == Action::KeyThenClick || action == Action::TwoClicks
+            || action == Action::HeldKey;
         typings += action == Action::Type;
         selections += before.selectedRow != expected.state().selectedRow;
         resultsShown += before.texts[model::Ohm] != expected.state().texts[model::Ohm];
@@ -465,8 +524,8 @@ void TestWindowModel::randomUserActionsMatchTheModel()
         }
     }
     qInfo("%d actions: %d changed a selection, %d showed a new result, %d message boxes, "
-          "%d shortcuts, %d typings",
-        actions, selections, resultsShown, boxes, shortcuts, typings);
+          "%d shortcuts, %d typings, %d bursts",
+        actions, selections, resultsShown, boxes, shortcuts, typings, bursts);
 }
 
 QTEST_MAIN(TestWindowModel)

@@ -1,34 +1,9 @@
 // The five command buttons, clicked with the mouse: clear, restart, the two
 // message boxes read from the live box, and quit, which ends the event loop.
+#include "tests/support/event_loop.h"
 #include "tests/support/test_window.h"
 
-#include <QApplication>
-#include <QTimer>
-#include <functional>
-
 using namespace windowtest;
-
-namespace {
-
-// Runs the application's event loop as main() does, with an action queued in
-// it; returns the loop's exit status, or -1 when the loop had to be stopped
-// because nothing ended it.
-int runEventLoopWith(const std::function<void()> &action)
-{
-    QTimer stop;
-    stop.setSingleShot(true);
-    bool stopped = false;
-    QObject::connect(&stop, &QTimer::timeout, [&stopped] {
-        stopped = true;
-        QCoreApplication::exit(99);
-    });
-    stop.start(20000);
-    QTimer::singleShot(0, action);
-    const int status = QApplication::exec();
-    return stopped ? -1 : status;
-}
-
-} // namespace
 
 class TestCommandButtons : public WindowTestCase
 {

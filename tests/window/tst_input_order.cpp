@@ -1,0 +1,235 @@
+// Input in the order it comes: an access key followed at once by a click, a
+// key held down, and Quit followed by a click. Each handler must run to its
+// end, message box answered, before the next key or click is handled.
+//
+// Each test writes down what the user sees, in order: the ohm result changing
+// and every message box shown and answered, with how many boxes were open when
+// it appeared. The boxes are answered by the tests' reader.
+#include "tests/support/event_loop.h"
+#include "tests/support/test_window.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QTimer>
+
+using namespace windowtest;
+
+namespace {
+
+class Timeline : public QObject
+{
+public:
+    Timeline() { qApp->installEventFilter(this); }
+    ~Timeline() override { qApp->removeEventFilter(this); }
+
+    void watchText(QLineEdit &box)
+    {
+        connect(&box, &QLineEdit::textChanged, this,
+            [this, &box](const QString &text) { m_seen << box.objectName() + u'=' + text; });
+    }
+
+    const QStringList &seen() const { return m_seen; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *box = qobject_cast<QMessageBox *>(watched);
+        if (box && event->type() == QEvent::Show)
+            m_seen << QStringLiteral("shown %1: %2 (%3 open)")
+                          .arg(box->windowTitle(), box->text())
+                          .arg(openBoxes());
+        else if (box && event->type() == QEvent::Hide)
+            m_seen << QStringLiteral("answered %1").arg(box->windowTitle());
+        return false;
+    }
+
+private:
+    static int openBoxes()
+    {
+        int open = 0;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            open += qobject_cast<QMessageBox *>(widget) && widget->isVisible();
+        return open;
+    }
+
+    QStringList m_seen;
+};
+
+QString shownZeroValue(int open = 1)
+{
+    return QStringLiteral("shown Valeur: Entrez des données supérieur à 0 (%1 open)").arg(open);
+}
+
+QString shownInformation(int open = 1)
+{
+    return QStringLiteral("shown Informations: %1 (%2 open)").arg(homePageText()).arg(open);
+}
+
+// Runs the application's event loop as main() does, with the input queued in
+// it; returns the loop's exit status, or -1 when nothing ended the loop.
+int runEventLoopWith(const std::function<void()> &input)
+{
+    QTimer stop;
+    stop.setSingleShot(true);
+    bool stopped = false;
+    QObject::connect(&stop, &QTimer::timeout, [&stopped] {
+        stopped = true;
+        QCoreApplication::exit(99);
+    });
+    stop.start(20000);
+    QTimer::singleShot(0, input);
+    const int status = QApplication::exec();
+    return stopped ? -1 : status;
+}
+
+} // namespace
+
+class TestInputOrder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_boxes.start();
+        m_window.open();
+        m_timeline = std::make_unique<Timeline>();
+        m_timeline->watchText(m_window.textBox("Text4"));
+        QWidget &form = m_window.form();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+    }
+    void cleanup()
+    {
+        m_timeline.reset();
+        m_window.close();
+        m_boxes.stop();
+    }
+
+    void calculateByKeyThenClearByClick()
+    {
+        m_window.pick({ "Option57", "Option2", "Option22", "Option23", "Option36" });
+
+        pressAccessKey(Qt::Key_C);
+        m_window.press("Command2");
+
+        QCOMPARE(m_timeline->seen(), QStringList({ "Text4=10000", "Text4=" }));
+        QCOMPARE(m_window.texts(), emptyTexts());
+    }
+
+    void clearByKeyThenCalculateByClick()
+    {
+        m_window.pick({ "Option57", "Option2", "Option22", "Option23", "Option36" });
+        m_window.press("Command1");
+
+        pressAccessKey(Qt::Key_E);
+        m_window.press("Command1");
+
+        QCOMPARE(m_timeline->seen(),
+            QStringList({ "Text4=10000", "Text4=", shownZeroValue(), "answered Valeur" }));
+        QCOMPARE(m_window.texts(), emptyTexts());
+    }
+
+    void zeroValueByKeyThenInformationByClick()
+    {
+        pressAccessKey(Qt::Key_C);
+        m_window.press("Command5");
+
+        QCOMPARE(m_timeline->seen(),
+            QStringList({ shownZeroValue(), "answered Valeur", shownInformation(),
+                "answered Informations" }));
+    }
+
+    void quitByKeyThenInformationByClick()
+    {
+        const int status = runEventLoopWith([this] {
+            pressAccessKey(Qt::Key_Q);
+            m_window.press("Command5");
+        });
+
+        QCOMPARE(status, 0);
+        QCOMPARE(m_timeline->seen(), QStringList());
+        QVERIFY(!m_window.form().isVisible());
+    }
+
+    void aHeldKeyRunsOneHandlerPerRepeat_data()
+    {
+        QTest::addColumn<int>("repeats");
+        QTest::newRow("pressed once") << 0;
+        QTest::newRow("three repeats") << 3;
+    }
+    void aHeldKeyRunsOneHandlerPerRepeat()
+    {
+        QFETCH(int, repeats);
+
+        QWidget *target = m_window.form().focusWidget();
+        QTest::keyPress(target, Qt::Key_C, Qt::AltModifier);
+        // The keyboard's auto-repeat, as X11 sends it: a release and a press
+        // for each repeat, both marked as repeated. Once a box has closed, a
+        // desktop gives the focus back to the window; the offscreen platform
+        // has no window manager to do it.
+        for (int repeat = 0; repeat < repeats; ++repeat) {
+            QApplication::setActiveWindow(&m_window.form());
+            QTest::simulateEvent(
+                target, false, Qt::Key_C, Qt::AltModifier, QStringLiteral("c"), true);
+            QTest::simulateEvent(
+                target, true, Qt::Key_C, Qt::AltModifier, QStringLiteral("c"), true);
+        }
+        QTest::keyRelease(target, Qt::Key_C, Qt::AltModifier);
+
+        QStringList expected;
+        for (int run = 0; run <= repeats; ++run)
+            expected << shownZeroValue() << QStringLiteral("answered Valeur");
+        QCOMPARE(m_timeline->seen(), expected);
+    }
+
+    // A timer that clicks a button while another handler's message box is
+    // open starts a second handler inside the first: the test builds stop
+    // there, naming the input. Run in a child process, which must crash; its
+    // box stays open for the timer to fire in.
+    void aHandlerStartedInsideAnotherStopsTheTestBuild()
+    {
+#ifndef KIRVALO_CHECK_HANDLER_ORDER
+        QSKIP("built without KIRVALO_CHECK_HANDLER_ORDER");
+#else
+        if (qEnvironmentVariableIsSet("KIRVALO_START_A_SECOND_HANDLER")) {
+            m_boxes.stop();
+            QTimer::singleShot(0, &m_window.form(),
+                [this] { m_window.button(QStringLiteral("Command1")).animateClick(); });
+            m_window.press("Command5");
+            QFAIL("the second handler ran without stopping the program");
+        }
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("KIRVALO_START_A_SECOND_HANDLER"), QStringLiteral("1"));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+            { QStringLiteral("aHandlerStartedInsideAnotherStopsTheTestBuild") });
+        if (!child.waitForFinished(30000)) {
+            child.kill();
+            child.waitForFinished();
+            QFAIL("the second handler ran without stopping the program");
+        }
+        const QByteArray output = child.readAll();
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QVERIFY2(output.contains("a click on Command1 started a handler while another handler was "
+                                 "still running"),
+            output.constData());
+#endif
+    }
+
+private:
+    void pressAccessKey(Qt::Key key)
+    {
+        QWidget *focus = m_window.form().focusWidget();
+        QTest::keyClick(focus ? focus : &m_window.form(), key, Qt::AltModifier);
+    }
+
+    MessageBoxReader m_boxes;
+    TestWindow m_window;
+    std::unique_ptr<Timeline> m_timeline;
+};
+
+QTEST_MAIN(TestInputOrder)
+#include "tst_input_order.moc"
