@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Kirvalo takes no command line: started with Qt's own options (-reverse,
+# -qwindowtitle, -stylesheet, -style), it must show the window exactly as it
+# does without them. The program runs twice on a private Xvfb display with no
+# window manager; each time its window is found by the program's process id,
+# and its title, its place and size (xwininfo) and its picture (xwd, once it
+# has held still for a second) are taken from the X server. The second run
+# must show the same title, place and picture as the first.
+# Argument: the program.
+set -euo pipefail
+program=$1
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+tmp=$(mktemp -d)
+xvfb_pid='' app_pid=''
+stop() {  # the process, if it runs, and its exit status collected
+    [[ -n $1 ]] || return 0
+    kill "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
+cleanup() {
+    stop "$app_pid"
+    stop "$xvfb_pid"
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display number and writes it once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [[ -s $tmp/display ]] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
+    sleep 0.1
+done
+[[ -s $tmp/display ]] || fail "Xvfb gave no display number"
+export DISPLAY=:$(cat "$tmp/display")
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+
+# A style sheet that would show at once: large type and other colours.
+printf '* { background: yellow; color: blue; font: 24px serif; }\n' >"$tmp/look.qss"
+
+# Starts the program with the given arguments; sets window to its window.
+start() {
+    "$program" "$@" >"$tmp/program.log" 2>&1 &
+    app_pid=$!
+    window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1) \
+        || fail "no window of the program appeared (arguments: $*): $(cat "$tmp/program.log")"
+}
+
+# The window's picture as the X server holds it, in $1.
+shoot() { xwd -silent -id "$window" -out "$1"; }
+
+# Where the window is and how large, as the X server places it.
+placement() {
+    xwininfo -id "$window" | grep -E '^ +(Absolute upper-left [XY]|Width|Height):'
+}
+
+# The window's picture in $1 once it has held still for a second: painted,
+# and no longer changing.
+settled_picture() {
+    local still=0
+    shoot "$1"
+    for _ in $(seq 300); do
+        sleep 0.1
+        shoot "$tmp/next.xwd"
+        if cmp -s "$1" "$tmp/next.xwd"; then
+            ((++still == 10)) && return 0
+        else
+            still=0
+            mv "$tmp/next.xwd" "$1"
+        fi
+    done
+    fail "the window's picture did not hold still"
+}
+
+start
+settled_picture "$tmp/plain.xwd"
+plain_title=$(xdotool getwindowname "$window")
+plain_place=$(placement)
+stop "$app_pid"
+app_pid=''
+
+start -reverse -qwindowtitle X -stylesheet "$tmp/look.qss" -style fusion
+settled_picture "$tmp/options.xwd"
+title=$(xdotool getwindowname "$window")
+[[ $title == "$plain_title" ]] || fail "the title is '$title' with the options, '$plain_title' without"
+place=$(placement)
+[[ $place == "$plain_place" ]] \
+    || fail "the window is placed otherwise with the options: $place, without: $plain_place"
+cmp -s "$tmp/plain.xwd" "$tmp/options.xwd" \
+    || fail "the window looks different with the options ($(cmp -l "$tmp/plain.xwd" "$tmp/options.xwd" | wc -l) bytes of its picture differ)"
+echo "The same title ('$title'), place and size and picture with and without the options:"
+echo "$place"
