@@ -409,7 +409,8 @@ void TestWindowModel::randomUserActionsMatchTheModel()
     std::deque<QString> recent; // the last few actions, for the failure message
     // What the run did, told at its end: a run that never selects, calculates
     // or opens a box proves little.
-    int selections = 0, resultsShown = 0, boxes = 0, shortcuts = 0, typings = 0, bursts = 0;
+    int selections = 0, resultsShown = 0, boxes = 0, shortcuts = 0, typings = 0;
+    int keysThenClicks = 0, clickPairs = 0, heldKeys = 0;
     for (int number = 1; number <= actions; ++number) {
         int pick = below(weightSum);
         Action action = actionWeights[0].action;
@@ -506,8 +507,9 @@ void TestWindowModel::randomUserActionsMatchTheModel()
         }
         boxes += int(seen.size());
         shortcuts += action == Action::AltC || action == Action::AltE;
-        bursts += action == Action::KeyThenClick || action == Action::TwoClicks
-            || action == Action::HeldKey;
+        keysThenClicks += action == Action::KeyThenClick;
+        clickPairs += action == Action::TwoClicks;
+        heldKeys += action == Action::HeldKey;
         typings += action == Action::Type;
         selections += before.selectedRow != expected.state().selectedRow;
         resultsShown += before.texts[model::Ohm] != expected.state().texts[model::Ohm];
@@ -523,9 +525,11 @@ void TestWindowModel::randomUserActionsMatchTheModel()
             QFAIL(qPrintable(message));
         }
     }
-    qInfo("%d actions: %d changed a selection, %d showed a new result, %d message boxes, "
-          "%d shortcuts, %d typings, %d bursts",
-        actions, selections, resultsShown, boxes, shortcuts, typings, bursts);
+    qInfo(
+        "%d actions: %d changed a selection, %d showed a new result, %d message boxes, "
+        "%d shortcuts, %d typings; bursts: %d keys then a click, %d pairs of clicks, %d held keys",
+        actions, selections, resultsShown, boxes, shortcuts, typings, keysThenClicks, clickPairs,
+        heldKeys);
 }
 
 QTEST_MAIN(TestWindowModel)
