@@ -55,31 +55,15 @@ private:
     QStringList m_seen;
 };
 
-QString shownZeroValue(int open = 1)
+// A box shown while no other box was open.
+QString shownZeroValue()
 {
-    return QStringLiteral("shown Valeur: Entrez des données supérieur à 0 (%1 open)").arg(open);
+    return QStringLiteral("shown Valeur: %1 (1 open)").arg(zeroValueText());
 }
 
-QString shownInformation(int open = 1)
+QString shownInformation()
 {
-    return QStringLiteral("shown Informations: %1 (%2 open)").arg(homePageText()).arg(open);
-}
-
-// Runs the application's event loop as main() does, with the input queued in
-// it; returns the loop's exit status, or -1 when nothing ended the loop.
-int runEventLoopWith(const std::function<void()> &input)
-{
-    QTimer stop;
-    stop.setSingleShot(true);
-    bool stopped = false;
-    QObject::connect(&stop, &QTimer::timeout, [&stopped] {
-        stopped = true;
-        QCoreApplication::exit(99);
-    });
-    stop.start(20000);
-    QTimer::singleShot(0, input);
-    const int status = QApplication::exec();
-    return stopped ? -1 : status;
+    return QStringLiteral("shown Informations: %1 (1 open)").arg(homePageText());
 }
 
 } // namespace
