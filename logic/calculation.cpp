@@ -1,6 +1,5 @@
 #include "logic/calculation.h"
 
-#include "logic/number_text.h"
 #include "logic/power.h"
 
 #include <cassert>
@@ -69,7 +68,7 @@ CalculationOutcome calculate(ResistorReading &reading, const ResultSink &show)
         return CalculationOutcome::negativeValue();
 
     // Step 7.
-    if (!show(ResultBox::Ohm, numberText(ohm)))
+    if (!show(ResultBox::Ohm, ohm))
         return CalculationOutcome::displayRefused(ResultBox::Ohm);
 
     // Steps 8 and 9: the quotient is stored before the flags are looked at.
@@ -78,7 +77,7 @@ CalculationOutcome calculate(ResistorReading &reading, const ResultSink &show)
     reading.ValueKiloOhm = kiloOhm;
     if (const auto fault = raisedFault())
         return CalculationOutcome::floatingPointFault(*fault, FaultStep::KiloOhmDivision);
-    if (!show(ResultBox::KiloOhm, numberText(reading.ValueKiloOhm)))
+    if (!show(ResultBox::KiloOhm, reading.ValueKiloOhm))
         return CalculationOutcome::displayRefused(ResultBox::KiloOhm);
 
     // Steps 10 and 11: divided from the stored kilo-ohm value.
@@ -87,7 +86,7 @@ CalculationOutcome calculate(ResistorReading &reading, const ResultSink &show)
     reading.ValueMegaOhm = megaOhm;
     if (const auto fault = raisedFault())
         return CalculationOutcome::floatingPointFault(*fault, FaultStep::MegaOhmDivision);
-    if (!show(ResultBox::MegaOhm, numberText(reading.ValueMegaOhm)))
+    if (!show(ResultBox::MegaOhm, reading.ValueMegaOhm))
         return CalculationOutcome::displayRefused(ResultBox::MegaOhm);
 
     return CalculationOutcome::valueShown();

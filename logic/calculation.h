@@ -10,47 +10,47 @@
 //   5. store X in ValueOhm;
 //   6. ValueOhm zero or NaN -> ZeroValue; negative -> NegativeValue (nothing more
 //      happens); positive -> go on;
-//   7. show numberText(ValueOhm) in the ohm box;
+//   7. show ValueOhm in the ohm box;
 //   8. store ValueKiloOhm = ValueOhm / 1000, then check for a fault;
-//   9. show numberText(ValueKiloOhm) in the kilo-ohm box;
+//   9. show ValueKiloOhm in the kilo-ohm box;
 //  10. store ValueMegaOhm = ValueKiloOhm / 1000 (the stored kilo-ohm value divided
 //      again, not ValueOhm / 1e6, so the last bit can differ), then check for a fault;
-//  11. show numberText(ValueMegaOhm) in the mega-ohm box.
+//  11. show ValueMegaOhm in the mega-ohm box.
 //
 // Faults are read from the floating-point status flags: only an invalid operation, a
 // division by zero or an overflow count. Underflow, denormals and inexact results are
 // normal arithmetic, not faults. Each checked stretch starts by clearing those three
-// flags, so flags left by the caller or by the text sink are never blamed on the
+// flags, so flags left by the caller or by the sink are never blamed on the
 // calculation. When several are raised at once, the fault reported is the first of
 // InvalidOperation, DivisionByZero, Overflow. A quiet NaN raises nothing, so a NaN
 // field reaches step 6 and ends as ZeroValue; an infinite digit gives an infinite
-// value that is shown (see number_text.h) or, negative, ends as NegativeValue.
+// value that is shown or, negative, ends as NegativeValue.
 // With base 10 and divisor 1000 as they are, no reading divides by zero, and neither
 // division can fault (a finite value divided by 1000 never overflows, and the stored
 // ohm value is never a signalling NaN); their checks stay as guards of the order above.
 //
-// Showing goes through the caller's sink (the window's text box setter). The sink may
-// refuse a text by returning false; the calculation then stops at once with
-// DisplayRefused naming the box, and nothing after that point is computed or stored.
+// Showing goes through the caller's sink: the window writes the value in its box in
+// its own words. The sink may refuse the value by returning false; the calculation
+// then stops at once with DisplayRefused naming the box, and nothing after that
+// point is computed or stored.
 //
-// The logic never shows a message itself: the window maps the outcome to its message
-// boxes in one place.
+// The logic never shows a word or a message itself: the window writes the numbers and
+// maps the outcome to its message boxes in one place.
 
 #include "logic/resistor_reading.h"
 
 #include <functional>
-#include <string>
 
 namespace kirvalo {
 
 enum class ResultBox { Ohm, KiloOhm, MegaOhm };
 
 enum class OutcomeKind {
-    ValueShown, // all three texts were accepted by the sink
+    ValueShown, // all three values were accepted by the sink
     ZeroValue, // ValueOhm is zero or NaN: the window tells the user there is no value
     NegativeValue, // ValueOhm is negative: nothing more happens
     FloatingPointFault, // see fault and step
-    DisplayRefused, // the sink refused the text for box
+    DisplayRefused, // the sink refused the value for box
 };
 
 enum class FaultKind { InvalidOperation, DivisionByZero, Overflow };
@@ -85,8 +85,8 @@ struct CalculationOutcome
     friend bool operator==(const CalculationOutcome &, const CalculationOutcome &) = default;
 };
 
-// Puts a text in a result box; returns false to refuse it. Must not be empty.
-using ResultSink = std::function<bool(ResultBox box, const std::string &text)>;
+// Shows a value in a result box; returns false to refuse it. Must not be empty.
+using ResultSink = std::function<bool(ResultBox box, double value)>;
 
 CalculationOutcome calculate(ResistorReading &reading, const ResultSink &show);
 

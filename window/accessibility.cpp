@@ -1,6 +1,7 @@
 #include "window/accessibility.h"
 
 #include "window/form.h"
+#include "window/texts.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>
@@ -17,39 +18,43 @@ struct AccessibleText
     const char *description;
 };
 
+constexpr const char *noticeFrame = QT_TRANSLATE_NOOP("Kirvalo", "Cadre de l'avertissement");
+
 // A frame is named after its caption once and for all: the 4- and 5-band
 // layouts empty the caption of the bands they leave out, and a band read as
 // an unnamed group would say nothing of which band it is.
 // clang-format off
 constexpr std::array<AccessibleText, 21> texts{{
-    {"Frame7", "Nombres d'anneaux à la résistance", ""},
-    {"Frame1", "Anneau 1",                          ""},
-    {"Frame2", "Anneau 2",                          ""},
-    {"Frame3", "Anneau 3",                          ""},
-    {"Frame4", "Anneau 4",                          ""},
-    {"Frame5", "Anneau 5",                          ""},
-    {"Frame8", "Anneau 6",                          ""},
+    {"Frame7", bandCountCaption,                                          ""},
+    {"Frame1", bandCaption(1),                                            ""},
+    {"Frame2", bandCaption(2),                                            ""},
+    {"Frame3", bandCaption(3),                                            ""},
+    {"Frame4", bandCaption(4),                                            ""},
+    {"Frame5", bandCaption(5),                                            ""},
+    {"Frame8", bandCaption(6),                                            ""},
 
-    {"Text1",  "Chiffre de l'anneau 1",             ""},
-    {"Text2",  "Chiffre de l'anneau 2",             ""},
-    {"Text3",  "Chiffre de l'anneau 3",             ""},
-    {"Text6",  "Puissance de dix",                  "Exposant de dix donné par l'anneau 4"},
-    {"Text4",  "Valeur en ohms",                    ""},
-    {"Text5",  "Valeur en kilo-ohms",               ""},
-    {"Text9",  "Valeur en méga-ohms",               ""},
+    {"Text1",  QT_TRANSLATE_NOOP("Kirvalo", "Chiffre de l'anneau 1"),     ""},
+    {"Text2",  QT_TRANSLATE_NOOP("Kirvalo", "Chiffre de l'anneau 2"),     ""},
+    {"Text3",  QT_TRANSLATE_NOOP("Kirvalo", "Chiffre de l'anneau 3"),     ""},
+    {"Text6",  QT_TRANSLATE_NOOP("Kirvalo", "Puissance de dix"),
+        QT_TRANSLATE_NOOP("Kirvalo", "Exposant de dix donné par l'anneau 4")},
+    {"Text4",  QT_TRANSLATE_NOOP("Kirvalo", "Valeur en ohms"),            ""},
+    {"Text5",  QT_TRANSLATE_NOOP("Kirvalo", "Valeur en kilo-ohms"),       ""},
+    {"Text9",  QT_TRANSLATE_NOOP("Kirvalo", "Valeur en méga-ohms"),       ""},
 
-    {"Label3", "10",                                "Base de la puissance de dix"},
+    {"Label3", QT_TRANSLATE_NOOP("Kirvalo", "10"),
+        QT_TRANSLATE_NOOP("Kirvalo", "Base de la puissance de dix")},
 
-    {"Image1", "Signe d'avertissement",
-               "Triangle rouge marqué d'un point d'exclamation"},
-    {"Image2", "Kirvalo !",
-               "Bannière : le nom du programme en grandes lettres orange inclinées"},
+    {"Image1", QT_TRANSLATE_NOOP("Kirvalo", "Signe d'avertissement"),
+        QT_TRANSLATE_NOOP("Kirvalo", "Triangle rouge marqué d'un point d'exclamation")},
+    {"Image2", QT_TRANSLATE_NOOP("Kirvalo", "Kirvalo !"),
+        QT_TRANSLATE_NOOP("Kirvalo", "Bannière : le nom du programme en grandes lettres orange inclinées")},
 
     // The red frame drawn round the notice on bands 5 and 6.
-    {"Line1",  "Cadre de l'avertissement",          ""},
-    {"Line3",  "Cadre de l'avertissement",          ""},
-    {"Line4",  "Cadre de l'avertissement",          ""},
-    {"Line5",  "Cadre de l'avertissement",          ""},
+    {"Line1",  noticeFrame,                                               ""},
+    {"Line3",  noticeFrame,                                               ""},
+    {"Line4",  noticeFrame,                                               ""},
+    {"Line5",  noticeFrame,                                               ""},
 }};
 // clang-format on
 
@@ -77,9 +82,9 @@ void applyAccessibleNames(Form &form)
         QWidget *widget = form.control(QString::fromLatin1(text.control)).widget;
         if (!widget)
             continue;
-        widget->setAccessibleName(QString::fromUtf8(text.name));
+        widget->setAccessibleName(Texts::tr(text.name));
         if (*text.description)
-            widget->setAccessibleDescription(QString::fromUtf8(text.description));
+            widget->setAccessibleDescription(Texts::tr(text.description));
     }
 }
 

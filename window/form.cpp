@@ -2,6 +2,8 @@
 
 #include "resources/embedded_pictures.h"
 #include "window/accessibility.h"
+#include "window/bands.h"
+#include "window/texts.h"
 
 #include <QGroupBox>
 #include <QIcon>
@@ -33,6 +35,15 @@ QRect pixelRect(const layout::Control &row)
         return QRect(x1, y1, x2 - x1 + 1, y2 - y1 + 1);
     }
     return QRect(pixels(row.left), pixels(row.top), pixels(row.width), pixels(row.height));
+}
+
+// What the control shows: a colour option its colour's caption in its band,
+// every other control its own text.
+QString captionText(const layout::Control &row)
+{
+    if (const auto *colour = std::get_if<Colour>(&row.caption))
+        return Texts::colour(bandOfFrame(row.container).value(), *colour);
+    return Texts::tr(std::get<const char *>(row.caption));
 }
 
 QWidget *createLine(QWidget *parent)
@@ -143,7 +154,7 @@ Form::Form(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QString::fromLatin1(layout::window.name));
-    setWindowTitle(QString::fromUtf8(layout::window.title));
+    setWindowTitle(Texts::tr(layout::window.title));
     setWindowIcon(
         QIcon(QPixmap::fromImage(embeddedPicture(QString::fromLatin1(layout::window.icon)))));
     setBackgroundRole(QPalette::Button);
@@ -178,7 +189,7 @@ Form::Control Form::control(const QString &name) const
 QWidget *Form::createControl(const layout::Control &row)
 {
     QWidget *container = *row.container ? control(QString::fromLatin1(row.container)).widget : this;
-    const QString caption = QString::fromUtf8(row.caption);
+    const QString caption = captionText(row);
     switch (row.kind) {
     case layout::Kind::CommandButton: {
         QPushButton *button = createCommandButton(container, caption);
@@ -205,7 +216,7 @@ QWidget *Form::createControl(const layout::Control &row)
     case layout::Kind::Line:
         return createLine(container);
     case layout::Kind::Image:
-        return createImage(container, row.caption);
+        return createImage(container, std::get<const char *>(row.caption));
     }
     Q_UNREACHABLE();
 }

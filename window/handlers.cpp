@@ -1,16 +1,15 @@
 #include "window/handlers.h"
 
 #include "logic/calculation.h"
-#include "logic/colour_code.h"
-#include "logic/number_text.h"
+#include "window/bands.h"
 #include "window/program_info.h"
 #include "window/runtime_error.h"
 #include "window/setting_sequences.h"
+#include "window/texts.h"
 
 #include <QScopedValueRollback>
 #include <array>
 #include <optional>
-#include <string>
 
 namespace kirvalo {
 
@@ -32,9 +31,6 @@ constexpr std::array namedHandlers {
     NamedHandler { "Option57", &Handlers::Option57_Click },
     NamedHandler { "Option69", &Handlers::Option69_Click },
 };
-
-// The echo box under each band that carries a number.
-constexpr std::array<const char *, 5> echoBoxOfBand { nullptr, "Text1", "Text2", "Text3", "Text6" };
 
 const char *resultBoxName(ResultBox box)
 {
@@ -91,9 +87,9 @@ void Handlers::click(const QString &controlName)
             return;
         }
     }
-    const ColourOption *colour = findColourOption(controlName.toStdString());
-    if (colour && colour->number)
-        colourClick(*colour);
+    const std::optional<ColourChoice> colour = colourOfOption(controlName.toStdString());
+    if (colour && colourNumber(colour->band, colour->colour))
+        colourClick(colour->band, colour->colour);
 }
 
 void Handlers::run(const QString &input, const std::function<void()> &handler)
@@ -131,9 +127,9 @@ void Handlers::Command1_Click()
     // refusal is raised once the logic has stopped.
     std::optional<RuntimeError> refusal;
     const CalculationOutcome outcome
-        = calculate(m_reading, [this, &refusal](ResultBox box, const std::string &text) {
+        = calculate(m_reading, [this, &refusal](ResultBox box, double value) {
               try {
-                  m_ops.setText(resultBoxName(box), text);
+                  m_ops.setText(resultBoxName(box), Texts::number(value));
                   return true;
               } catch (const RuntimeError &error) {
                   refusal = error;
@@ -145,7 +141,8 @@ void Handlers::Command1_Click()
     case OutcomeKind::NegativeValue:
         break;
     case OutcomeKind::ZeroValue:
-        m_ops.messageBox("Entrez des données supérieur à 0", WindowOperations::critical, "Valeur");
+        m_ops.messageBox(
+            Texts::zeroValuePrompt(), WindowOperations::critical, Texts::zeroValueTitle());
         break;
     case OutcomeKind::FloatingPointFault:
         throw RuntimeError(runtimeErrorOf(outcome.fault));
@@ -174,8 +171,8 @@ void Handlers::Command4_Click()
 
 void Handlers::Command5_Click()
 {
-    m_ops.messageBox(std::string("Site du créateur : ") + programHomePage,
-        WindowOperations::information, "Informations");
+    m_ops.messageBox(Texts::informationPrompt(programHomePage), WindowOperations::information,
+        Texts::informationTitle());
 }
 
 void Handlers::Option56_Click()
@@ -196,10 +193,10 @@ void Handlers::Option69_Click()
     m_ops.apply(sequences::sixBand);
 }
 
-void Handlers::colourClick(const ColourOption &colour)
+void Handlers::colourClick(int band, Colour colour)
 {
-    applyColour(m_reading, colour);
-    m_ops.setText(echoBoxOfBand.at(colour.band), numberText(m_reading.*bandField(colour.band)));
+    applyColour(m_reading, band, colour);
+    m_ops.setText(bandControls(band).echoBox, Texts::number(m_reading.*bandField(band)));
 }
 
 } // namespace kirvalo

@@ -15,12 +15,11 @@
 // runs no handler.
 #pragma once
 
+#include "logic/colour_code.h"
 #include "logic/resistor_reading.h"
 #include "window/operations.h"
 
 namespace kirvalo {
-
-struct ColourOption;
 
 class Handlers
 {
@@ -46,7 +45,8 @@ public:
     void Option56_Click();
     void Option57_Click();
     void Option69_Click();
-    void colourClick(const ColourOption &colour);
+    // Picking a colour that gives a number in its band.
+    void colourClick(int band, Colour colour);
 
 private:
     void run(const QString &input, const std::function<void()> &handler);

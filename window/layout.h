@@ -4,7 +4,10 @@
 // with the drawing. The form builds its widgets from this table once, at start.
 #pragma once
 
+#include "logic/colour_code.h"
+
 #include <span>
+#include <variant>
 
 namespace kirvalo::layout {
 
@@ -16,12 +19,19 @@ enum class Align { Left, Right };
 // height of its outer rectangle, measured from its container. An option sits
 // in a frame; every other control in the window ("" as container). An image's
 // caption names its picture, a file of resources/ built into the program.
+//
+// A colour option names its colour instead of a caption: the window shows the
+// colour's caption (see texts.h), and the option's frame says which band it
+// belongs to (see bands.h). Every other caption is a text marked for
+// translation, shown through Texts::tr().
+using Caption = std::variant<const char *, Colour>;
+
 struct Control
 {
     Kind kind;
     const char *name;
     const char *container;
-    const char *caption;
+    Caption caption;
     int left, top, width, height;
     bool enabled;
     bool selected;
@@ -33,7 +43,7 @@ struct Control
 struct Window
 {
     const char *name;
-    const char *title;
+    const char *title; // marked for translation
     int clientLeft, clientTop; // the client area's corner on the screen
     int clientWidth, clientHeight; // twips
     const char *icon; // the window icon's file in resources/, built into the program

@@ -1,13 +1,13 @@
 #include "window/operations.h"
 
 #include "window/runtime_error.h"
+#include "window/texts.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
-#include <algorithm>
 
 namespace kirvalo {
 
@@ -15,9 +15,23 @@ namespace {
 
 using layout::Kind;
 
-QString fromUtf8(std::string_view text)
+// Which kinds of control have which property.
+bool hasProperty(Kind kind, Property property)
 {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    switch (property) {
+    case Property::Text:
+        return kind == Kind::TextBox;
+    case Property::Enabled:
+        return kind == Kind::TextBox || kind == Kind::OptionButton || kind == Kind::Frame;
+    case Property::Visible:
+        return kind == Kind::Line || kind == Kind::Label || kind == Kind::Image;
+    case Property::Caption:
+        return kind == Kind::Frame;
+    case Property::TabStop:
+    case Property::Value:
+        return kind == Kind::OptionButton;
+    }
+    Q_UNREACHABLE();
 }
 
 } // namespace
@@ -32,46 +46,49 @@ void WindowOperations::setClickRunner(std::function<void(const QString &)> runne
     m_runClick = std::move(runner);
 }
 
-QWidget *WindowOperations::checkedControl(
-    const char *control, std::initializer_list<Kind> kinds) const
+bool WindowOperations::canSet(const char *control, Property property) const
 {
-    const QString name = QString::fromLatin1(control);
-    const Form::Control entry = m_form.control(name);
-    if (!entry.widget || std::ranges::find(kinds, entry.kind) == kinds.end())
-        throw RuntimeError(RuntimeError::Code::PropertyNotSupported, name);
-    return entry.widget;
+    const Form::Control entry = m_form.control(QString::fromLatin1(control));
+    return entry.widget && hasProperty(entry.kind, property);
 }
 
-void WindowOperations::setText(const char *control, std::string_view text)
+QWidget *WindowOperations::checkedControl(const char *control, Property property) const
 {
-    static_cast<QLineEdit *>(checkedControl(control, { Kind::TextBox }))->setText(fromUtf8(text));
+    const QString name = QString::fromLatin1(control);
+    if (!canSet(control, property))
+        throw RuntimeError(RuntimeError::Code::PropertyNotSupported, name);
+    return m_form.control(name).widget;
+}
+
+void WindowOperations::setText(const char *control, const QString &text)
+{
+    static_cast<QLineEdit *>(checkedControl(control, Property::Text))->setText(text);
 }
 
 void WindowOperations::setEnabled(const char *control, bool enabled)
 {
-    checkedControl(control, { Kind::TextBox, Kind::OptionButton, Kind::Frame })
-        ->setEnabled(enabled);
+    checkedControl(control, Property::Enabled)->setEnabled(enabled);
 }
 
 void WindowOperations::setVisible(const char *control, bool visible)
 {
-    checkedControl(control, { Kind::Line, Kind::Label, Kind::Image })->setVisible(visible);
+    checkedControl(control, Property::Visible)->setVisible(visible);
 }
 
-void WindowOperations::setCaption(const char *control, std::string_view caption)
+void WindowOperations::setCaption(const char *control, const QString &caption)
 {
-    static_cast<QGroupBox *>(checkedControl(control, { Kind::Frame }))->setTitle(fromUtf8(caption));
+    static_cast<QGroupBox *>(checkedControl(control, Property::Caption))->setTitle(caption);
 }
 
 void WindowOperations::setTabStop(const char *control, bool tabStop)
 {
-    checkedControl(control, { Kind::OptionButton })
+    checkedControl(control, Property::TabStop)
         ->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void WindowOperations::setValue(const char *control, bool selected)
 {
-    auto *option = static_cast<QRadioButton *>(checkedControl(control, { Kind::OptionButton }));
+    auto *option = static_cast<QRadioButton *>(checkedControl(control, Property::Value));
     if (option->isChecked() == selected)
         return;
     if (!selected) {
@@ -97,10 +114,10 @@ void WindowOperations::apply(std::span<const Setting> settings)
     for (const Setting &setting : settings) {
         switch (setting.property) {
         case Property::Text:
-            setText(setting.control, std::get<const char *>(setting.value));
+            setText(setting.control, Texts::tr(std::get<const char *>(setting.value)));
             break;
         case Property::Caption:
-            setCaption(setting.control, std::get<const char *>(setting.value));
+            setCaption(setting.control, Texts::tr(std::get<const char *>(setting.value)));
             break;
         case Property::Enabled:
             setEnabled(setting.control, std::get<bool>(setting.value));
@@ -118,18 +135,18 @@ void WindowOperations::apply(std::span<const Setting> settings)
     }
 }
 
-void WindowOperations::messageBox(std::string_view prompt, int style, std::string_view title)
+void WindowOperations::messageBox(const QString &prompt, int style, const QString &title)
 {
     const QMessageBox::Icon icon
         = style == critical ? QMessageBox::Critical : QMessageBox::Information;
-    QMessageBox box(icon, fromUtf8(title), fromUtf8(prompt), QMessageBox::Ok, &m_form);
+    QMessageBox box(icon, title, prompt, QMessageBox::Ok, &m_form);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
 
 void WindowOperations::showRuntimeError(const RuntimeError &error)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Kirvalo"), error.message(),
+    QMessageBox box(QMessageBox::Critical, Texts::runtimeErrorTitle(), error.message(),
         QMessageBox::Ok, &m_form);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

@@ -13,7 +13,6 @@
 
 #include <functional>
 #include <span>
-#include <string_view>
 
 namespace kirvalo {
 
@@ -32,18 +31,23 @@ public:
     // Runs the Click handler of the named control, if it has one; set by the handlers.
     void setClickRunner(std::function<void(const QString &)> runner);
 
-    void setText(const char *control, std::string_view text);
+    void setText(const char *control, const QString &text);
     void setEnabled(const char *control, bool enabled);
     void setVisible(const char *control, bool visible);
-    void setCaption(const char *control, std::string_view caption);
+    void setCaption(const char *control, const QString &caption);
     void setTabStop(const char *control, bool tabStop);
     void setValue(const char *control, bool selected);
 
-    // Applies the settings one by one, in their order.
+    // Whether the window has that control and the control has that property,
+    // so that setting it cannot fail.
+    bool canSet(const char *control, Property property) const;
+
+    // Applies the settings one by one, in their order. Texts and captions are
+    // shown through Texts::tr().
     void apply(std::span<const Setting> settings);
 
     // Modal; returns once the user has closed the box.
-    void messageBox(std::string_view prompt, int style, std::string_view title);
+    void messageBox(const QString &prompt, int style, const QString &title);
     void showRuntimeError(const RuntimeError &error);
     // Hides the window and ends the event loop; input still waiting in the
     // queue is then handled by no handler.
@@ -53,7 +57,7 @@ public:
     Form &form() { return m_form; }
 
 private:
-    QWidget *checkedControl(const char *control, std::initializer_list<layout::Kind> kinds) const;
+    QWidget *checkedControl(const char *control, Property property) const;
 
     Form &m_form;
     std::function<void(const QString &)> m_runClick;

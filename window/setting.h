@@ -12,7 +12,9 @@ struct Setting
 {
     const char *control;
     Property property;
-    std::variant<bool, const char *> value; // bool for states, UTF-8 text for Text and Caption
+    // bool for states; for Text and Caption, a UTF-8 text marked for translation
+    // (see texts.h)
+    std::variant<bool, const char *> value;
 };
 
 } // namespace kirvalo

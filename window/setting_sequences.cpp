@@ -2,6 +2,8 @@
 // data and applied in order, row by row.
 #include "window/setting_sequences.h"
 
+#include "window/texts.h"
+
 namespace kirvalo::sequences {
 
 namespace {
@@ -47,10 +49,10 @@ const Setting forgetBand1Rows[] = {
 
 // 4 bands: caption bands 1 to 4, empty and disable bands 5 and 6.
 const Setting fourBandAfterResetRows[] = {
-    {"Frame1", Property::Caption, "Anneau 1"},
-    {"Frame2", Property::Caption, "Anneau 2"},
-    {"Frame3", Property::Caption, "Anneau 3"},
-    {"Frame4", Property::Caption, "Anneau 4"},
+    {"Frame1", Property::Caption, bandCaption(1)},
+    {"Frame2", Property::Caption, bandCaption(2)},
+    {"Frame3", Property::Caption, bandCaption(3)},
+    {"Frame4", Property::Caption, bandCaption(4)},
     {"Frame5", Property::Caption, ""},
     {"Frame8", Property::Caption, ""},
     {"Frame5", Property::Enabled, false},
@@ -89,11 +91,11 @@ const Setting fiveBandRows[] = {
     {"Option9", Property::Enabled, true},
     {"Option10", Property::Enabled, true},
     {"Text1", Property::Enabled, true},
-    {"Frame1", Property::Caption, "Anneau 1"},
-    {"Frame2", Property::Caption, "Anneau 2"},
-    {"Frame3", Property::Caption, "Anneau 3"},
-    {"Frame4", Property::Caption, "Anneau 4"},
-    {"Frame5", Property::Caption, "Anneau 5"},
+    {"Frame1", Property::Caption, bandCaption(1)},
+    {"Frame2", Property::Caption, bandCaption(2)},
+    {"Frame3", Property::Caption, bandCaption(3)},
+    {"Frame4", Property::Caption, bandCaption(4)},
+    {"Frame5", Property::Caption, bandCaption(5)},
     {"Frame8", Property::Caption, ""},
     {"Frame8", Property::Enabled, false},
     {"Option59", Property::Enabled, false},
@@ -111,12 +113,12 @@ const Setting sixBandRows[] = {
     {"Label4", Property::Visible, true},
     {"Image1", Property::Visible, true},
     {"Frame8", Property::Enabled, true},
-    {"Frame1", Property::Caption, "Anneau 1"},
-    {"Frame2", Property::Caption, "Anneau 2"},
-    {"Frame3", Property::Caption, "Anneau 3"},
-    {"Frame4", Property::Caption, "Anneau 4"},
-    {"Frame5", Property::Caption, "Anneau 5"},
-    {"Frame8", Property::Caption, "Anneau 6"},
+    {"Frame1", Property::Caption, bandCaption(1)},
+    {"Frame2", Property::Caption, bandCaption(2)},
+    {"Frame3", Property::Caption, bandCaption(3)},
+    {"Frame4", Property::Caption, bandCaption(4)},
+    {"Frame5", Property::Caption, bandCaption(5)},
+    {"Frame8", Property::Caption, bandCaption(6)},
     {"Frame5", Property::Enabled, true},
     {"Frame1", Property::Enabled, true},
     {"Option1", Property::Enabled, true},

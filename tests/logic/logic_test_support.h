@@ -1,10 +1,11 @@
 #pragma once
 
 // Helpers shared by the logic tests: exact double comparison, readable names for the
-// calculation's enums in QTest failure messages, and a text sink that records what
-// the calculation shows.
+// calculation's enums in QTest failure messages, and a sink that records what the
+// calculation shows.
 
 #include "logic/calculation.h"
+#include "logic/decimal_form.h"
 
 #include <QByteArray>
 #include <QString>
@@ -118,7 +119,17 @@ inline QByteArray exactly(double value)
 
 namespace logic_test {
 
-// Records every text the calculation shows, as "Box: text", and refuses the box
+// A shown value as the tests write it: its decimal form, or "inf", "-inf", "nan".
+inline QString shownValue(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("nan");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
+    return QString::fromStdString(kirvalo::decimalForm(value));
+}
+
+// Records every value the calculation shows, as "Box: value", and refuses the box
 // named in refusedBox (after recording the attempt).
 struct RecordingSink
 {
@@ -127,9 +138,9 @@ struct RecordingSink
 
     kirvalo::ResultSink sink()
     {
-        return [this](kirvalo::ResultBox box, const std::string &text) {
+        return [this](kirvalo::ResultBox box, double value) {
             shown << QString::fromLatin1(kirvalo::nameOf(box)) + QStringLiteral(": ")
-                    + QString::fromStdString(text);
+                    + shownValue(value);
             return box != refusedBox;
         };
     }

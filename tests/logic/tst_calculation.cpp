@@ -93,29 +93,29 @@ void TestCalculation::valuesAndTexts_data()
     // value divided by 1000 again.
     // clang-format off
     QTest::newRow("brown black black, red: 10 kilo-ohm")
-        << 1.0 << 0.0 << 0.0 << 2.0 << 10000.0 << 10.0 << 0.01 << "10000" << "10" << "0,01";
+        << 1.0 << 0.0 << 0.0 << 2.0 << 10000.0 << 10.0 << 0.01 << "10000" << "10" << "0.01";
     QTest::newRow("brown black black, gold: 10 ohm")
-        << 1.0 << 0.0 << 0.0 << -1.0 << 10.0 << 0.01 << 1e-05 << "10" << "0,01" << "0,00001";
+        << 1.0 << 0.0 << 0.0 << -1.0 << 10.0 << 0.01 << 1e-05 << "10" << "0.01" << "0.00001";
     QTest::newRow("black yellow violet, gold: 4,7 ohm")
-        << 0.0 << 4.0 << 7.0 << -1.0 << 4.7 << 0.0047 << 4.7e-06 << "4,7" << "0,0047"
-        << "0,0000047";
+        << 0.0 << 4.0 << 7.0 << -1.0 << 4.7 << 0.0047 << 4.7e-06 << "4.7" << "0.0047"
+        << "0.0000047";
     QTest::newRow("yellow violet black, brown: 4,7 kilo-ohm")
-        << 4.0 << 7.0 << 0.0 << 1.0 << 4700.0 << 4.7 << 0.0047 << "4700" << "4,7" << "0,0047";
+        << 4.0 << 7.0 << 0.0 << 1.0 << 4700.0 << 4.7 << 0.0047 << "4700" << "4.7" << "0.0047";
     QTest::newRow("red red red, orange: 222 kilo-ohm")
         << 2.0 << 2.0 << 2.0 << 3.0 << 222000.0 << 222.0 << 0.222 << "222000" << "222"
-        << "0,222";
+        << "0.222";
     QTest::newRow("white white white, white: the largest value")
         << 9.0 << 9.0 << 9.0 << 9.0 << 999000000000.0 << 999000000.0 << 999000.0
         << "999000000000" << "999000000" << "999000";
     QTest::newRow("black black brown, gold: the smallest value")
-        << 0.0 << 0.0 << 1.0 << -1.0 << 0.1 << 0.0001 << 1.0000000000000001e-07 << "0,1"
-        << "0,0001" << "0,0000001";
+        << 0.0 << 0.0 << 1.0 << -1.0 << 0.1 << 0.0001 << 1.0000000000000001e-07 << "0.1"
+        << "0.0001" << "0.0000001";
     QTest::newRow("black black orange, gold: 0.1 * 3 keeps its last bit")
         << 0.0 << 0.0 << 3.0 << -1.0 << 0.30000000000000004 << 0.00030000000000000003
-        << 3.0000000000000004e-07 << "0,3" << "0,0003" << "0,0000003";
+        << 3.0000000000000004e-07 << "0.3" << "0.0003" << "0.0000003";
     QTest::newRow("black black white, black: 9 / 1000 / 1000 is one bit under 9e-6")
-        << 0.0 << 0.0 << 9.0 << 0.0 << 9.0 << 0.009 << 8.999999999999999e-06 << "9" << "0,009"
-        << "0,000009";
+        << 0.0 << 0.0 << 9.0 << 0.0 << 9.0 << 0.009 << 8.999999999999999e-06 << "9" << "0.009"
+        << "0.000009";
     // clang-format on
 }
 
@@ -258,7 +258,7 @@ void TestCalculation::readingsNoColourGives_data()
     const auto negative = CalculationOutcome::negativeValue();
     const auto shown = CalculationOutcome::valueShown();
     const QStringList nothing;
-    const QStringList infinite = shownTexts("Infini", "Infini", "Infini");
+    const QStringList infinite = shownTexts("inf", "inf", "inf");
 
     QTest::newRow("NaN digit: quiet, stored, zero value")
         << quietNaN << 0.0 << 0.0 << 0.0 << zero << quietNaN << previousKiloOhm << previousMegaOhm
@@ -274,11 +274,11 @@ void TestCalculation::readingsNoColourGives_data()
     // Denormals keep few bits: 10^-320 is 9.99988867182683e-321 to 15 digits.
     QTest::newRow("exponent -320 leaves denormals, no fault")
         << 1.0 << 0.0 << 0.0 << -320.0 << shown << 9.9999e-319 << 1e-321 << 0.0
-        << shownTexts(QStringLiteral("0,") + QString(318, u'0') + QStringLiteral("999988867182683"),
-               QStringLiteral("0,") + QString(321, u'0') + QStringLiteral("998012604599318"), "0");
-    QTest::newRow("infinite digit is shown as Infini")
+        << shownTexts(QStringLiteral("0.") + QString(318, u'0') + QStringLiteral("999988867182683"),
+               QStringLiteral("0.") + QString(321, u'0') + QStringLiteral("998012604599318"), "0");
+    QTest::newRow("infinite digit is shown")
         << infinity << 0.0 << 0.0 << 0.0 << shown << infinity << infinity << infinity << infinite;
-    QTest::newRow("infinite exponent with a digit is shown as Infini")
+    QTest::newRow("infinite exponent with a digit is shown")
         << 0.0 << 1.0 << 0.0 << infinity << shown << infinity << infinity << infinity << infinite;
     QTest::newRow("minus infinite digit: negative, nothing shown")
         << 0.0 << 0.0 << -infinity << 0.0 << negative << -infinity << previousKiloOhm
@@ -292,7 +292,7 @@ void TestCalculation::readingsNoColourGives_data()
     QTest::newRow("fractional exponent 0.5")
         << 0.0 << 0.0 << 1.0 << 0.5 << shown << 3.1622776601683795 << 0.0031622776601683794
         << 3.162277660168379e-06
-        << shownTexts("3,16227766016838", "0,00316227766016838", "0,00000316227766016838");
+        << shownTexts("3.16227766016838", "0.00316227766016838", "0.00000316227766016838");
 }
 
 void TestCalculation::readingsNoColourGives()
@@ -330,9 +330,9 @@ void TestCalculation::refusedTextStopsTheCalculation_data()
         << ResultBox::Ohm << previousKiloOhm << previousMegaOhm << QStringList { "Ohm: 4700" };
     QTest::newRow("kilo-ohm box refused: kilo-ohm stored, mega-ohm not")
         << ResultBox::KiloOhm << 4.7 << previousMegaOhm
-        << QStringList { "Ohm: 4700", "KiloOhm: 4,7" };
+        << QStringList { "Ohm: 4700", "KiloOhm: 4.7" };
     QTest::newRow("mega-ohm box refused: everything stored")
-        << ResultBox::MegaOhm << 4.7 << 0.0047 << shownTexts("4700", "4,7", "0,0047");
+        << ResultBox::MegaOhm << 4.7 << 0.0047 << shownTexts("4700", "4.7", "0.0047");
 }
 
 void TestCalculation::refusedTextStopsTheCalculation()
@@ -372,10 +372,10 @@ void TestCalculation::flagsRaisedElsewhereAreNoFault()
     ResistorReading reading = readingOf(1, 0, 0, 2);
     RecordingSink recorder;
     const kirvalo::ResultSink recording = recorder.sink();
-    const kirvalo::ResultSink sink = [&](ResultBox box, const std::string &text) {
+    const kirvalo::ResultSink sink = [&](ResultBox box, double value) {
         if (raisedByTheSink)
             std::feraiseexcept(faultFlags);
-        return recording(box, text);
+        return recording(box, value);
     };
     if (raisedBeforeTheCall)
         std::feraiseexcept(faultFlags);
@@ -385,7 +385,7 @@ void TestCalculation::flagsRaisedElsewhereAreNoFault()
     COMPARE_EXACT(reading.ValueOhm, 10000.0);
     COMPARE_EXACT(reading.ValueKiloOhm, 10.0);
     COMPARE_EXACT(reading.ValueMegaOhm, 0.01);
-    QCOMPARE(recorder.shown, shownTexts("10000", "10", "0,01"));
+    QCOMPARE(recorder.shown, shownTexts("10000", "10", "0.01"));
 }
 
 QTEST_GUILESS_MAIN(TestCalculation)

@@ -13,8 +13,8 @@ using kirvalo::ResistorReading;
 
 namespace {
 
-// n times ten to the power e, written the way the window writes it: decimal comma,
-// no trailing fractional zeros, no comma without decimals. n > 0.
+// n times ten to the power e, in the decimal form: decimal point, no trailing
+// fractional zeros, no point without decimals. n > 0.
 QString decimalText(int n, int e)
 {
     std::string digits = std::to_string(n);
@@ -24,13 +24,13 @@ QString decimalText(int n, int e)
     const int integerDigits = static_cast<int>(digits.size()) + e;
     std::string text;
     if (integerDigits <= 0)
-        text = "0," + std::string(static_cast<std::size_t>(-integerDigits), '0') + digits;
+        text = "0." + std::string(static_cast<std::size_t>(-integerDigits), '0') + digits;
     else
-        text = digits.substr(0, static_cast<std::size_t>(integerDigits)) + ","
+        text = digits.substr(0, static_cast<std::size_t>(integerDigits)) + "."
             + digits.substr(static_cast<std::size_t>(integerDigits));
     while (text.back() == '0')
         text.pop_back();
-    if (text.back() == ',')
+    if (text.back() == '.')
         text.pop_back();
     return QString::fromStdString(text);
 }
@@ -57,11 +57,11 @@ void TestEveryColourReading::decimalTextOfThisTest_data()
 
     QTest::newRow("zeros appended") << 470 << 1 << "4700";
     QTest::newRow("unchanged") << 47 << 0 << "47";
-    QTest::newRow("comma inside") << 47 << -1 << "4,7";
-    QTest::newRow("trailing zero dropped") << 470 << -2 << "4,7";
-    QTest::newRow("comma dropped") << 100 << -2 << "1";
-    QTest::newRow("leading zeros") << 47 << -6 << "0,000047";
-    QTest::newRow("all digits after the comma") << 999 << -3 << "0,999";
+    QTest::newRow("point inside") << 47 << -1 << "4.7";
+    QTest::newRow("trailing zero dropped") << 470 << -2 << "4.7";
+    QTest::newRow("point dropped") << 100 << -2 << "1";
+    QTest::newRow("leading zeros") << 47 << -6 << "0.000047";
+    QTest::newRow("all digits after the point") << 999 << -3 << "0.999";
 }
 
 void TestEveryColourReading::decimalTextOfThisTest()

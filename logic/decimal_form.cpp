@@ -1,4 +1,4 @@
-#include "logic/number_text.h"
+#include "logic/decimal_form.h"
 
 #include <array>
 #include <charconv>
@@ -7,7 +7,7 @@
 #include <system_error>
 
 #if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__)
-#error "number_text.cpp must see infinities and NaN: do not build it with -ffast-math"
+#error "decimal_form.cpp must see infinities and NaN: do not build it with -ffast-math"
 #endif
 
 namespace kirvalo {
@@ -18,12 +18,10 @@ constexpr int significantDigits = 15;
 
 } // namespace
 
-std::string numberText(double value)
+std::string decimalForm(double value)
 {
-    if (std::isnan(value))
-        return "Non numérique";
-    if (std::isinf(value))
-        return value > 0 ? "Infini" : "-Infini";
+    if (!std::isfinite(value))
+        return {};
     if (value == 0)
         return "0";
 
@@ -32,7 +30,7 @@ std::string numberText(double value)
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
         std::chars_format::scientific, significantDigits - 1);
     if (error != std::errc {})
-        return "Non numérique"; // cannot happen: the buffer fits any double at this precision
+        return {}; // cannot happen: the buffer fits any double at this precision
     const std::string_view scientific(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
 
     const bool negative = scientific.front() == '-';
@@ -62,7 +60,7 @@ std::string numberText(double value)
     if (negative)
         text += '-';
     if (integerDigits <= 0) {
-        text += "0,";
+        text += "0.";
         text.append(static_cast<std::size_t>(-integerDigits), '0');
         text += digits;
     } else if (integerDigits >= digitCount) {
@@ -70,7 +68,7 @@ std::string numberText(double value)
         text.append(static_cast<std::size_t>(integerDigits - digitCount), '0');
     } else {
         text.append(digits, 0, static_cast<std::size_t>(integerDigits));
-        text += ',';
+        text += '.';
         text.append(digits, static_cast<std::size_t>(integerDigits));
     }
     return text;
