@@ -11,13 +11,6 @@ namespace kirvalo {
 
 namespace {
 
-struct AccessibleText
-{
-    const char *control;
-    const char *name;
-    const char *description;
-};
-
 constexpr const char *noticeFrame = QT_TRANSLATE_NOOP("Kirvalo", "Cadre de l'avertissement");
 
 // A frame is named after its caption once and for all: the 4- and 5-band
@@ -75,6 +68,11 @@ void installWindowInterface()
 Q_CONSTRUCTOR_FUNCTION(installWindowInterface)
 
 } // namespace
+
+std::span<const AccessibleText> accessibleTexts()
+{
+    return texts;
+}
 
 void applyAccessibleNames(Form &form)
 {

@@ -15,11 +15,7 @@ namespace kirvalo {
 
 namespace {
 
-struct NamedHandler
-{
-    const char *control;
-    void (Handlers::*handler)();
-};
+using NamedHandler = Handlers::NamedHandler;
 
 constexpr std::array namedHandlers {
     NamedHandler { "Command1", &Handlers::Command1_Click },
@@ -70,6 +66,11 @@ void reportOverlap(const QString &input)
 }
 
 } // namespace
+
+std::span<const Handlers::NamedHandler> Handlers::clickHandlers()
+{
+    return namedHandlers;
+}
 
 Handlers::Handlers(WindowOperations &operations)
     : m_ops(operations)

@@ -19,12 +19,24 @@
 #include "logic/resistor_reading.h"
 #include "window/operations.h"
 
+#include <span>
+
 namespace kirvalo {
 
 class Handlers
 {
 public:
+    struct NamedHandler
+    {
+        const char *control;
+        void (Handlers::*handler)();
+    };
+
     explicit Handlers(WindowOperations &operations);
+
+    // The Click handlers of the command buttons and the band-count options,
+    // by control name; the colour options have one handler, colourClick.
+    static std::span<const NamedHandler> clickHandlers();
 
     ResistorReading &reading() { return m_reading; }
 
