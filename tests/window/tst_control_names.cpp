@@ -48,14 +48,24 @@ private slots:
 
 void TestControlNames::everyNamedControlHasItsProperty()
 {
-    kirvalo::Form form;
-    kirvalo::WindowOperations operations(form);
     QStringList faults;
     const auto check = [&](const char *table, const char *control, bool fits) {
         if (!fits)
             faults << QStringLiteral("%1: no such %2")
                           .arg(QLatin1String(table), QLatin1String(control));
     };
+
+    // The layout's own rows first: the form cannot be built with a colour
+    // option outside the frame of a band.
+    for (const kirvalo::layout::Control &row : kirvalo::layout::controls()) {
+        if (std::holds_alternative<kirvalo::Colour>(row.caption))
+            check("colour options in a band frame", row.name,
+                row.kind == Kind::OptionButton && kirvalo::bandOfFrame(row.container));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+
+    kirvalo::Form form;
+    kirvalo::WindowOperations operations(form);
     const auto settable = [&](const char *table, const char *control, Property property) {
         if (!operations.canSet(control, property))
             faults << QStringLiteral("%1: no %2 with %3")
@@ -87,12 +97,6 @@ void TestControlNames::everyNamedControlHasItsProperty()
     for (const kirvalo::AccessibleText &text : kirvalo::accessibleTexts())
         check("accessible names", text.control, form.control(QLatin1String(text.control)).widget);
 
-    for (const kirvalo::layout::Control &row : kirvalo::layout::controls()) {
-        if (std::holds_alternative<kirvalo::Colour>(row.caption))
-            check("colour options in a band frame", row.name,
-                row.kind == Kind::OptionButton && kirvalo::bandOfFrame(row.container));
-    }
-
     for (int band = 1; band <= kirvalo::colourBandCount; ++band) {
         const kirvalo::BandControls &controls = kirvalo::bandControls(band);
         settable("band frames", controls.frame, Property::Caption);
@@ -101,7 +105,7 @@ void TestControlNames::everyNamedControlHasItsProperty()
             settable("echo boxes", controls.echoBox, Property::Text);
     }
 
-    QCOMPARE(faults, QStringList {});
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 QTEST_MAIN(TestControlNames)
