@@ -12,10 +12,11 @@ build_packages=(g++ cmake make qt6-base-dev libgl-dev libfontconfig-dev fonts-li
 # .clang-format; the screen-reader test runs the program on a private X display
 # and D-Bus session with the AT-SPI bus, and reads it through pyatspi; the
 # ignored-options test finds the program's window on a private X display and
-# photographs it (xdotool, xwininfo, xwd).
+# photographs it (xdotool, xwininfo, xwd); lupdate (from qt6-l10n-tools) lists
+# the words the window shows.
 test_packages=(desktop-file-utils appstream dpkg-dev file binutils-mingw-w64-x86-64 clang-format
     lintian man-db locales xvfb dbus-daemon dbus-bin at-spi2-core python3-pyatspi procps
-    xdotool x11-utils x11-apps)
+    xdotool x11-utils x11-apps qt6-l10n-tools)
 # ... and what scripts/package.sh needs on top of the build packages.
 package_packages=(dpkg-dev file)
 # ... and what the benchmarks in bench/ need on top of the build packages: a
