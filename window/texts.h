@@ -1,7 +1,7 @@
 // Every word the window shows is marked for Qt's translation tools, under the one
 // context "Kirvalo", with French as the language of the source texts. No
-// translation is loaded: the source text is what the user reads, and `lupdate`
-// lists every one of them.
+// translation of these words is loaded (only Qt's own catalogue, for Qt's words):
+// the source text is what the user reads, and `lupdate` lists every one of them.
 //
 // The words live in three tables, each beside what it describes:
 //   - layout.cpp: the captions of the controls and the window's title;
