@@ -146,10 +146,7 @@ void WindowOperations::messageBox(const QString &prompt, int style, const QStrin
 
 void WindowOperations::showRuntimeError(const RuntimeError &error)
 {
-    QMessageBox box(QMessageBox::Critical, Texts::runtimeErrorTitle(), error.message(),
-        QMessageBox::Ok, &m_form);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    messageBox(error.message(), critical, Texts::runtimeErrorTitle());
 }
 
 void WindowOperations::endProgram()
