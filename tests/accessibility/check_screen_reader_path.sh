@@ -9,70 +9,14 @@
 set -euo pipefail
 program=$1 client=$2
 
-# The script leads a session and process group of its own, which holds the
-# services and whatever they start in turn (the accessibility bus, its
-# registry), so that the way out can find them all.
-if [[ $(cut -d' ' -f6 /proc/$$/stat) != "$$" ]]; then
-    exec setsid --wait bash "$0" "$@"
-fi
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-work=$(mktemp -d)
-# The group's processes but this shell and its subshells; a process that has
-# ended and waits for its parent to collect it is gone already.
-others_in_group() {
-    local pid stat
-    for pid in $(pgrep -g $$); do
-        ((pid == $$ || pid == BASHPID)) && continue
-        stat=$(cat "/proc/$pid/stat" 2>/dev/null) || continue
-        stat=${stat##*) }
-        [[ ${stat%% *} == Z ]] || echo "$pid"
-    done
-}
-stop_everything() {
-    local status=$? others
-    set +e
-    others=$(others_in_group)
-    [[ -n $others ]] && kill $others 2>/dev/null
-    for _ in {1..50}; do
-        others=$(others_in_group)
-        [[ -z $others ]] && break
-        sleep 0.1
-    done
-    if [[ -n $others ]]; then
-        echo "Still running after 5 s, killed: $(ps -o pid=,args= -p "${others//$'\n'/,}")" >&2
-        kill -KILL $others 2>/dev/null
-    fi
-    wait 2>/dev/null
-    rm -rf "$work"
-    exit "$status"
-}
-trap stop_everything EXIT
-trap 'exit 130' INT TERM
-
-# Waits up to a minute for a service to write a line into a file.
-wait_for_line() {
-    local file=$1 service=$2 log=$3
-    for _ in {1..600}; do
-        [[ -s $file ]] && (($(wc -l <"$file") > 0)) && return 0
-        sleep 0.1
-    done
-    fail "$service did not start: $(cat "$log")"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_session.sh"
 
 # Nothing of the user's session is used: the test's own folders and buses.
 unset AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY
 export XDG_RUNTIME_DIR=$work/runtime XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config
 mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_CACHE_HOME" "$XDG_CONFIG_HOME"
 
-# The display: Xvfb picks a free display number and writes it down.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
-wait_for_line "$work/display" Xvfb "$work/xvfb.log"
-export DISPLAY=:$(<"$work/display")
+start_private_display
 
 # The session bus, listening in the work folder.
 dbus-daemon --session --nofork --nopidfile --address="unix:dir=$work" --print-address=3 \
