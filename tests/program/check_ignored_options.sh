@@ -10,44 +10,27 @@
 set -euo pipefail
 program=$1
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-tmp=$(mktemp -d)
-xvfb_pid='' app_pid=''
-stop() {  # the process, if it runs, and its exit status collected
-    [[ -n $1 ]] || return 0
-    kill "$1" 2>/dev/null || true
-    wait "$1" 2>/dev/null || true
-}
-cleanup() {
-    stop "$app_pid"
-    stop "$xvfb_pid"
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display number and writes it once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s $tmp/display ]] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
-    sleep 0.1
-done
-[[ -s $tmp/display ]] || fail "Xvfb gave no display number"
-export DISPLAY=:$(cat "$tmp/display")
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_session.sh"
+start_private_display
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 
 # A style sheet that would show at once: large type and other colours.
-printf '* { background: yellow; color: blue; font: 24px serif; }\n' >"$tmp/look.qss"
+printf '* { background: yellow; color: blue; font: 24px serif; }\n' >"$work/look.qss"
+
+# Stops the program, if it runs, and collects its exit status.
+stop() {
+    [[ -n $1 ]] || return 0
+    kill "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
 
 # Starts the program with the given arguments; sets window to its window.
 start() {
-    "$program" "$@" >"$tmp/program.log" 2>&1 &
+    "$program" "$@" >"$work/program.log" 2>&1 &
     app_pid=$!
     window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1) \
-        || fail "no window of the program appeared (arguments: $*): $(cat "$tmp/program.log")"
+        || fail "no window of the program appeared (arguments: $*): $(cat "$work/program.log")"
 }
 
 # The window's picture as the X server holds it, in $1.
@@ -65,32 +48,32 @@ settled_picture() {
     shoot "$1"
     for _ in $(seq 300); do
         sleep 0.1
-        shoot "$tmp/next.xwd"
-        if cmp -s "$1" "$tmp/next.xwd"; then
+        shoot "$work/next.xwd"
+        if cmp -s "$1" "$work/next.xwd"; then
             ((++still == 10)) && return 0
         else
             still=0
-            mv "$tmp/next.xwd" "$1"
+            mv "$work/next.xwd" "$1"
         fi
     done
     fail "the window's picture did not hold still"
 }
 
 start
-settled_picture "$tmp/plain.xwd"
+settled_picture "$work/plain.xwd"
 plain_title=$(xdotool getwindowname "$window")
 plain_place=$(placement)
 stop "$app_pid"
 app_pid=''
 
-start -reverse -qwindowtitle X -stylesheet "$tmp/look.qss" -style fusion
-settled_picture "$tmp/options.xwd"
+start -reverse -qwindowtitle X -stylesheet "$work/look.qss" -style fusion
+settled_picture "$work/options.xwd"
 title=$(xdotool getwindowname "$window")
 [[ $title == "$plain_title" ]] || fail "the title is '$title' with the options, '$plain_title' without"
 place=$(placement)
 [[ $place == "$plain_place" ]] \
     || fail "the window is placed otherwise with the options: $place, without: $plain_place"
-cmp -s "$tmp/plain.xwd" "$tmp/options.xwd" \
-    || fail "the window looks different with the options ($(cmp -l "$tmp/plain.xwd" "$tmp/options.xwd" | wc -l) bytes of its picture differ)"
+cmp -s "$work/plain.xwd" "$work/options.xwd" \
+    || fail "the window looks different with the options ($(cmp -l "$work/plain.xwd" "$work/options.xwd" | wc -l) bytes of its picture differ)"
 echo "The same title ('$title'), place and size and picture with and without the options:"
 echo "$place"
