@@ -1,23 +1,34 @@
 // Kirvalo: builds the window, runs Form_Load before it is first shown, then
 // the event loop. Closing the window ends the program; no handler runs.
 //
-// The program takes no command line. Qt is given only the program's name, so
-// that no argument (-reverse, -stylesheet, -platformpluginpath ...) changes
-// the window, reads a file or loads a plugin; the display and the platform
-// come from the environment (DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM).
+// The program takes no command line. Qt is given only the program's name, and
+// on Windows the program's own choice of font renderer, so that no argument
+// (-reverse, -stylesheet, -platformpluginpath ...) changes the window, reads a
+// file or loads a plugin. On Linux the display and the platform come from the
+// environment (DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM).
 #include "window/look.h"
 #include "window/main_window.h"
 #include "window/program_info.h"
 #include "window/qt_catalogue.h"
 
 #include <QApplication>
+#include <iterator>
 
 int main(int, char *argv[])
 {
     kirvalo::FontConfigurationReading fontConfiguration;
-    int nameOnly = 1;
-    char *programName[] = { argv[0], nullptr };
-    QApplication application(nameOnly, programName);
+#ifdef Q_OS_WIN
+    // Qt draws the font the program carries with FreeType, as on Linux: at 11
+    // pixels Windows' own renderer rounds each letter's advance and spaces
+    // the captions out.
+    char platform[] = "-platform";
+    char freetype[] = "windows:fontengine=freetype";
+    char *qtArguments[] = { argv[0], platform, freetype, nullptr };
+#else
+    char *qtArguments[] = { argv[0], nullptr };
+#endif
+    int qtArgumentCount = int(std::size(qtArguments)) - 1;
+    QApplication application(qtArgumentCount, qtArguments);
     QApplication::setApplicationName(QStringLiteral("Kirvalo"));
     QApplication::setApplicationVersion(QString::fromLatin1(kirvalo::programVersion));
     // Lets the desktop match the window to its menu entry and icon.

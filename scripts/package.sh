@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package of Kirvalo from a Release build in build-package/.
+# Builds the Debian package of Kirvalo from a Release build in build-package/,
+# then the Windows zip from the Windows build (scripts/windows.sh).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/packages.sh"
@@ -14,3 +15,12 @@ if ! (cd "$build" && cpack -G DEB >"$build/cpack.log" 2>&1); then
     exit 1
 fi
 echo "Package: $(ls "$build"/kirvalo_*.deb)"
+
+"$root/scripts/windows.sh"
+echo "Packing the Windows program into a zip."
+rm -f "$root"/build-windows/kirvalo-*-windows-x86_64.zip
+if ! (cd "$root/build-windows" && cpack -G ZIP >cpack.log 2>&1); then
+    cat "$root/build-windows/cpack.log" >&2
+    exit 1
+fi
+echo "Package: $(ls "$root"/build-windows/kirvalo-*-windows-x86_64.zip)"

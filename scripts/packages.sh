@@ -19,6 +19,12 @@ test_packages=(desktop-file-utils appstream dpkg-dev file binutils-mingw-w64-x86
     xdotool x11-utils x11-apps qt6-l10n-tools)
 # ... and what scripts/package.sh needs on top of the build packages.
 package_packages=(dpkg-dev file)
+# ... and what scripts/windows.sh needs to cross-build the Windows program:
+# the MinGW-w64 compilers, Ninja and the source tools that fetch and unpack
+# Debian's source of Qt (Debian's own Qt, from the build packages, supplies
+# the host tools), Wine to run what it builds, and ImageMagick to take the
+# picture of its window.
+windows_packages=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev xz-utils perl wine64 imagemagick)
 # ... and what the benchmarks in bench/ need on top of the build packages: a
 # private X display, and the tools that watch it for the window's mapping.
 bench_packages=(xvfb xdotool x11-utils)

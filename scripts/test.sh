@@ -2,7 +2,8 @@
 # Checks that the C++ files follow .clang-format, builds Kirvalo and its tests
 # in build/ with warnings as errors, and runs the whole test suite; then does
 # the same in build-asan/ under AddressSanitizer, LeakSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer; then cross-builds the Windows program and its
+# tests (scripts/windows.sh) and runs them under Wine.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/packages.sh"
@@ -17,3 +18,6 @@ echo "Building Kirvalo with its tests again under the sanitizers in $root/build-
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j"$(nproc)"
 ctest --preset asan
+"$root/scripts/windows.sh"
+echo "Running the Windows tests under Wine."
+ctest --preset windows

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QStyleFactory>
 
 #ifdef KIRVALO_HAS_FONTCONFIG
@@ -13,6 +14,11 @@ namespace kirvalo {
 void applyWindowLook(QApplication &application)
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+#ifdef KIRVALO_CARRIES_FONT_AND_CATALOGUE
+    // Windows has no Liberation Sans, and its own faces have other widths:
+    // the program carries the font, so that every caption fits as on Linux.
+    QFontDatabase::addApplicationFont(QStringLiteral(":/kirvalo/LiberationSans-Regular.ttf"));
+#endif
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);

@@ -6,9 +6,18 @@
 
 namespace kirvalo {
 
+QString qtCatalogueFolder()
+{
+#ifdef KIRVALO_CARRIES_FONT_AND_CATALOGUE
+    return QStringLiteral(":/kirvalo");
+#else
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+}
+
 bool loadQtFrenchCatalogue(QCoreApplication &application)
 {
-    return loadQtFrenchCatalogue(application, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return loadQtFrenchCatalogue(application, qtCatalogueFolder());
 }
 
 bool loadQtFrenchCatalogue(QCoreApplication &application, const QString &folder)

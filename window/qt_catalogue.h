@@ -9,8 +9,12 @@ class QString;
 
 namespace kirvalo {
 
-// Loads qtbase_fr from Qt's translations folder (QLibraryInfo's
-// TranslationsPath) into the application. Without the catalogue, Qt keeps its
+// The folder that holds qtbase_fr: Qt's translations folder (QLibraryInfo's
+// TranslationsPath), or on Windows, where no Qt is installed beside the
+// program, the copy the program carries.
+QString qtCatalogueFolder();
+
+// Loads qtbase_fr from qtCatalogueFolder() into the application. Without the catalogue, Qt keeps its
 // English words and nothing is said: the program starts all the same.
 // Returns whether the catalogue was loaded.
 bool loadQtFrenchCatalogue(QCoreApplication &application);

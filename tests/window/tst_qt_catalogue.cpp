@@ -6,7 +6,6 @@
 #include "window/qt_catalogue.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -62,8 +61,7 @@ void TestQtCatalogue::initTestCase()
 {
     QVERIFY2(kirvalo::loadQtFrenchCatalogue(*qApp),
         "Qt's French catalogue (qt6-translations-l10n) was not loaded");
-    QVERIFY(m_reference.load(
-        QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QVERIFY(m_reference.load(QStringLiteral("qtbase_fr"), kirvalo::qtCatalogueFolder()));
 }
 
 void TestQtCatalogue::init()

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Runs a Windows program of the Windows build under Wine: the pictures'
+# embedder while building, the tests while testing. Wine keeps its Windows
+# folders in a prefix of Kirvalo's own, made on first use, so that ~/.wine is
+# left alone. It is told not to offer to install Mono or Gecko, which nothing
+# here uses, not to write desktop menu entries, and to print none of its own
+# debugging.
+set -euo pipefail
+export WINEPREFIX=${KIRVALO_WINE_PREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/kirvalo/wine}
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
+# A program started here has no Windows console, and Qt would then send its
+# messages, and Qt Test its report, to the debugger's log, which nobody reads:
+# they go to the standard streams instead.
+export QT_FORCE_STDERR_LOGGING=1
+# Wine drops the variables whose names begin with QT_ on the way to a Windows
+# program; Windows reads names whatever their case, so they go on in lower
+# case (the tests' QT_QPA_PLATFORM=offscreen among them).
+for name in $(compgen -e); do
+    [[ $name == QT_* ]] && export "${name,,}=${!name}"
+done
+if [[ ! -f $WINEPREFIX/system.reg ]]; then
+    mkdir -p "$WINEPREFIX"
+    /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
+    wineserver --wait
+fi
+exec /usr/lib/wine/wine64 "$@"

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# kirvalo.exe as a Windows user meets it, under Wine: one file that needs no
+# DLL beside it and opens no console window, started on a private X display
+# with Qt's Windows platform (the other Windows tests use the offscreen one).
+# The window is found by its title; its client area must measure 651 x 632
+# pixels, as on Linux; a click on « Quitter » must end the program with
+# status 0. The window's picture is saved for the README.
+# Arguments: the Wine runner, kirvalo.exe, the MinGW objdump, the picture to write.
+set -euo pipefail
+runner=$1 program=$2 objdump=$3 picture=$4
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_session.sh"
+
+# One file: a program of the Windows GUI subsystem that imports only Windows'
+# own DLLs, none of Qt's, nor MinGW's C++ runtime, gcc or threads libraries.
+headers=$("$objdump" -p "$program")
+grep -q '^Subsystem.*(Windows GUI)$' <<<"$headers" || fail "$program is not a Windows GUI program"
+foreign=$(sed -n 's/^\tDLL Name: //p' <<<"$headers" | grep -iE '^(qt|lib)' || true)
+[[ -z $foreign ]] || fail "$program needs DLLs that Windows does not have: $foreign"
+
+# Wine in a prefix of the test's own, so that its server and Windows services
+# belong to this script's group and stop with it.
+export KIRVALO_WINE_PREFIX=$work/wine
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+start_private_display
+
+"$runner" "$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+title='Kirvalo! - Create by Marquelin'
+window=$(timeout 120 xdotool search --sync --onlyvisible --name "^${title//!/\\!}\$" | head -n 1) \
+    || fail "no window titled '$title' appeared: $(cat "$work/program.log")"
+
+# Wine leaves the frame to the window manager, and there is none: the X
+# window is the client area.
+size=$(xwininfo -id "$window" | sed -n 's/^ *\(Width\|Height\): *//p' | paste -sd x)
+[[ $size == 651x632 ]] || fail "the client area measures $size, not 651x632"
+
+# The picture, once the window has held still for a second.
+for _ in {1..10}; do
+    sleep 1
+    import -window "$window" "$work/next.png"
+    [[ -f $work/shot.png ]] && cmp -s "$work/shot.png" "$work/next.png" && break
+    mv "$work/next.png" "$work/shot.png"
+done
+mkdir -p "$(dirname "$picture")"
+cp "$work/shot.png" "$picture"
+
+# « Quitter » stands at 512, 592 and measures 137 x 25 pixels.
+xdotool mousemove --window "$window" 580 604 click 1
+for _ in {1..300}; do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$program_pid" 2>/dev/null && fail "the program still runs 30 s after a click on Quitter"
+status=0
+wait "$program_pid" || status=$?
+((status == 0)) || fail "the program ended with status $status: $(cat "$work/program.log")"
+echo "kirvalo.exe under Wine: window '$title', client area $size, Quitter ended it with status 0; picture in $picture."
