@@ -4,7 +4,8 @@
 # folders in a prefix of Kirvalo's own, made on first use, so that ~/.wine is
 # left alone. It is told not to offer to install Mono or Gecko, which nothing
 # here uses, not to write desktop menu entries, and to print none of its own
-# debugging.
+# debugging. Wine is called by the paths of Debian's wine64 package, which
+# installs no front end on the PATH by itself.
 set -euo pipefail
 export WINEPREFIX=${KIRVALO_WINE_PREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/kirvalo/wine}
 export WINEDEBUG=-all
@@ -17,11 +18,13 @@ export QT_FORCE_STDERR_LOGGING=1
 # program; Windows reads names whatever their case, so they go on in lower
 # case (the tests' QT_QPA_PLATFORM=offscreen among them).
 for name in $(compgen -e); do
-    [[ $name == QT_* ]] && export "${name,,}=${!name}"
+    if [[ $name == QT_* ]]; then
+        export "${name,,}=${!name}"
+    fi
 done
 if [[ ! -f $WINEPREFIX/system.reg ]]; then
     mkdir -p "$WINEPREFIX"
     /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
-    wineserver --wait
+    /usr/lib/wine/wineserver64 --wait
 fi
 exec /usr/lib/wine/wine64 "$@"
