@@ -14,9 +14,9 @@ namespace kirvalo {
 // program, the copy the program carries.
 QString qtCatalogueFolder();
 
-// Loads qtbase_fr from qtCatalogueFolder() into the application. Without the catalogue, Qt keeps its
-// English words and nothing is said: the program starts all the same.
-// Returns whether the catalogue was loaded.
+// Loads qtbase_fr from qtCatalogueFolder() into the application. Without the
+// catalogue, Qt keeps its English words and nothing is said: the program
+// starts all the same. Returns whether the catalogue was loaded.
 bool loadQtFrenchCatalogue(QCoreApplication &application);
 
 // The same, from another folder.

@@ -4,7 +4,7 @@
 # with Qt's Windows platform (the other Windows tests use the offscreen one).
 # The window is found by its title; its client area must measure 651 x 632
 # pixels, as on Linux; a click on « Quitter » must end the program with
-# status 0. The window's picture is saved for the README.
+# status 0. The window's picture, in use, is saved for the README.
 # Arguments: the Wine runner, kirvalo.exe, the MinGW objdump, the picture to write.
 set -euo pipefail
 runner=$1 program=$2 objdump=$3 picture=$4
@@ -33,6 +33,21 @@ window=$(timeout 120 xdotool search --sync --onlyvisible --name "^${title//!/\\!
 # window is the client area.
 size=$(xwininfo -id "$window" | sed -n 's/^ *\(Width\|Height\): *//p' | paste -sd x)
 [[ $size == 651x632 ]] || fail "the client area measures $size, not 651x632"
+
+# The README's picture shows the window in use, as on Linux: 6 bands, Brun,
+# Noir, Noir, Rouge, and the value calculated. The places are the controls'
+# centres, in pixels from the client area's corner.
+for place in \
+    "480 144" \
+    "23 222" \
+    "135 206" \
+    "247 206" \
+    "359 238" \
+    "181 476"; do
+    read -r x y <<<"$place"
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+    sleep 0.3
+done
 
 # The picture, once the window has held still for a second.
 for _ in {1..10}; do
