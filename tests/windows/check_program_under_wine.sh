@@ -4,7 +4,8 @@
 # with Qt's Windows platform (the other Windows tests use the offscreen one).
 # The window is found by its title; its client area must measure 651 x 632
 # pixels, as on Linux; a click on « Quitter » must end the program with
-# status 0. The window's picture, in use, is saved for the README.
+# status 0, and it must have written nothing. The window's picture, in use, is
+# saved for the README.
 # Arguments: the Wine runner, kirvalo.exe, the MinGW objdump, the picture to write.
 set -euo pipefail
 runner=$1 program=$2 objdump=$3 picture=$4
@@ -22,6 +23,10 @@ foreign=$(sed -n 's/^\tDLL Name: //p' <<<"$headers" | grep -iE '^(qt|lib)' || tr
 export KIRVALO_WINE_PREFIX=$work/wine
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 start_private_display
+# The prefix is made before the program starts, so that whatever the program
+# writes is newer than the mark.
+"$runner" cmd /c exit 0
+touch "$work/before-program"
 
 "$runner" "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
@@ -69,4 +74,12 @@ kill -0 "$program_pid" 2>/dev/null && fail "the program still runs 30 s after a 
 status=0
 wait "$program_pid" || status=$?
 ((status == 0)) || fail "the program ended with status $status: $(cat "$work/program.log")"
-echo "kirvalo.exe under Wine: window '$title', client area $size, Quitter ended it with status 0; picture in $picture."
+# The program writes nothing: no file in the Windows drive (settings, logs,
+# caches), no key of its own or of Qt's in the registry, once Wine has saved it.
+WINEPREFIX=$KIRVALO_WINE_PREFIX /usr/lib/wine/wineserver64 --wait
+written=$(find "$KIRVALO_WINE_PREFIX/drive_c" -newer "$work/before-program" -print)
+[[ -z $written ]] || fail "the program wrote these files: $written"
+keys=$(grep -iE '^\[.*(kirvalo|qtproject|trolltech)' "$KIRVALO_WINE_PREFIX"/*.reg || true)
+[[ -z $keys ]] || fail "the program wrote these registry keys: $keys"
+
+echo "kirvalo.exe under Wine: window '$title', client area $size, Quitter ended it with status 0, nothing written; picture in $picture."
