@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Compiles the Windows resources of the program with the MinGW resource
 # compiler, as a Windows build does, then reads the compiled resources back and
-# checks the version information and the program's icon.
-# Arguments: windres, source tree, build tree, project version.
+# checks the version information and the program's icon. Given a program,
+# reads its resources instead, as Explorer finds them in kirvalo.exe.
+# Arguments: windres, source tree, build tree, project version[, program].
 set -euo pipefail
-windres=$1 source=$2 build=$3 version=$4
+windres=$1 source=$2 build=$3 version=$4 program=${5:-}
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 command -v "$windres" >/dev/null || fail "$windres not found (scripts/packages.sh installs it)"
@@ -12,13 +13,19 @@ command -v "$windres" >/dev/null || fail "$windres not found (scripts/packages.s
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Debian's MinGW binutils come without the MinGW compiler that windres calls
-# as its preprocessor by default; the host's preprocessor does the same job.
-"$windres" --preprocessor=cpp -I "$source" -I "$build/generated" \
-    "$source/packaging/windows/kirvalo.rc" -O res -o "$work/kirvalo.res" \
-    || fail "packaging/windows/kirvalo.rc does not compile"
-"$windres" -i "$work/kirvalo.res" -O rc >"$work/kirvalo.txt" \
-    || fail "the compiled resources cannot be read back"
+if [[ -n $program ]]; then
+    "$windres" -i "$program" -O rc >"$work/kirvalo.txt" \
+        || fail "the resources of $program cannot be read"
+else
+    # Debian's MinGW binutils come without the MinGW compiler that windres
+    # calls as its preprocessor by default; the host's preprocessor does the
+    # same job.
+    "$windres" --preprocessor=cpp -I "$source" -I "$build/generated" \
+        "$source/packaging/windows/kirvalo.rc" -O res -o "$work/kirvalo.res" \
+        || fail "packaging/windows/kirvalo.rc does not compile"
+    "$windres" -i "$work/kirvalo.res" -O rc >"$work/kirvalo.txt" \
+        || fail "the compiled resources cannot be read back"
+fi
 resources=$work/kirvalo.txt
 
 IFS=. read -r major minor patch tweak <<<"$version"
@@ -54,4 +61,4 @@ grep -qF "\"\\040\\040\\020\\000\", 1, 4, 0x$(printf '%x' "$bytes")L, 1" <<<"$gr
 $group"
 grep -q '^1 3 /\* RT_ICON \*/' "$resources" || fail "no icon picture in the compiled resources"
 
-echo "packaging/windows/kirvalo.rc: version $version and the 32x32 icon of $bytes bytes"
+echo "${program:-packaging/windows/kirvalo.rc}: version $version and the 32x32 icon of $bytes bytes"
