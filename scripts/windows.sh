@@ -21,8 +21,12 @@ qt_options=(-release -static -static-runtime -opensource -confirm-license
     -no-icu -no-zstd -no-opengl -no-dbus -no-feature-tabletevent
     -no-feature-network -no-feature-sql -no-feature-printsupport -no-feature-concurrent
     -no-feature-xml)
+# Debian keeps Qt's CMake files under the multiarch folder, where Qt's build
+# does not look by itself.
+qt_cmake_options=(-G Ninja
+    -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake")
 qt_key=$( (
-    printf '%s\n' "$qt_version" "${qt_options[@]}"
+    printf '%s\n' "$qt_version" "${qt_options[@]}" "${qt_cmake_options[@]}"
     cat "$toolchain"
 ) | sha256sum | cut -c1-12)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/kirvalo
@@ -34,7 +38,7 @@ qt_prefix=$cache/qt-${qt_version//[^0-9A-Za-z.]/_}-mingw-w64-$qt_key
 # its package lists are left as they are.
 fetch_qt_source() {
     local into=$1 apt=$1/apt
-    mkdir -p "$apt/sources.list.d" "$apt/lists/partial"
+    mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial"
     local list
     for list in /etc/apt/sources.list.d/*.sources; do
         [[ -e $list ]] || continue
@@ -47,13 +51,15 @@ fetch_qt_source() {
     fi
     local apt_options=(-o "Dir::Etc::sourcelist=$apt/sources.list"
         -o "Dir::Etc::sourceparts=$apt/sources.list.d" -o "Dir::State::Lists=$apt/lists"
-        -o "APT::Sandbox::User=root")
+        -o "Dir::Cache=$apt/cache" -o "APT::Sandbox::User=$(id -un)")
     apt-get "${apt_options[@]}" update -qq &&
         (cd "$into" && apt-get "${apt_options[@]}" source -qq "qt6-base=$qt_version")
 }
 
 build_qt() {
     mkdir -p "$cache"
+    # What an interrupted build left behind.
+    rm -rf "$qt_prefix" "$cache"/qt-build.*/
     local work log started
     work=$(mktemp -d "$cache/qt-build.XXXXXX")
     log=$cache/qt-build.log
@@ -62,14 +68,10 @@ build_qt() {
     # Each step is chained with && because errexit does not apply inside an if.
     if ! (
         fetch_qt_source "$work" &&
-            mkdir -p "$qt_prefix" "$work/build" &&
-            # Qt's installation chain-loads the toolchain file it was
-            # configured with, so it keeps its own copy.
-            cp "$toolchain" "$qt_prefix/" &&
+            mkdir -p "$work/build" &&
             cd "$work/build" &&
-            "$work"/qt6-base-*/configure -prefix "$qt_prefix" "${qt_options[@]}" -- -G Ninja \
-                -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/$(basename "$toolchain")" \
-                -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" &&
+            "$work"/qt6-base-*/configure -prefix "$qt_prefix" "${qt_options[@]}" -- \
+                "${qt_cmake_options[@]}" -DCMAKE_TOOLCHAIN_FILE="$toolchain" &&
             cmake --build . --parallel "$(nproc)" &&
             cmake --install .
     ) >"$log" 2>&1; then
@@ -88,5 +90,12 @@ build_qt() {
 echo "Cross-building Kirvalo for Windows in $root/build-windows against $qt_prefix."
 export KIRVALO_WINDOWS_QT=$qt_prefix
 cd "$root"
-cmake --preset windows >/dev/null
+# A build tree made against another Qt is configured afresh.
+fresh=()
+if [[ -f build-windows/CMakeCache.txt ]] \
+    && ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+        build-windows/CMakeCache.txt; then
+    fresh=(--fresh)
+fi
+cmake --preset windows "${fresh[@]}" >/dev/null
 cmake --build --preset windows -j"$(nproc)"
