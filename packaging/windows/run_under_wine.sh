@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a Windows program of the Windows build under Wine: the pictures'
-# embedder while building, the tests while testing. Wine keeps its Windows
+# embedder while building, the tests while testing (and, with --keep-server
+# and --end-server, starts and stops Wine's server around the tests). Wine keeps its Windows
 # folders in a prefix of Kirvalo's own, made on first use, so that ~/.wine is
 # left alone. It is told not to offer to install Mono or Gecko, which nothing
 # here uses, not to write desktop menu entries, and to print none of its own
@@ -27,4 +28,16 @@ if [[ ! -f $WINEPREFIX/system.reg ]]; then
     /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
     /usr/lib/wine/wineserver64 --wait
 fi
+# The tests keep Wine's server running from the first test to the last, so
+# that each does not wait for Wine's services to start anew.
+case ${1:-} in
+--keep-server)
+    # The server, and the Windows services that the first program starts,
+    # run on by themselves, holding none of the caller's streams open (a test
+    # ends for CTest when its output closes).
+    setsid /usr/lib/wine/wineserver64 --persistent </dev/null >/dev/null 2>&1 &
+    exec /usr/lib/wine/wine64 cmd /c exit 0 </dev/null >/dev/null 2>&1
+    ;;
+--end-server) exec /usr/lib/wine/wineserver64 --kill ;;
+esac
 exec /usr/lib/wine/wine64 "$@"

@@ -21,7 +21,7 @@ zip=$work/$folder.zip
 
 expected=$(printf "$folder/%s\n" COPYING.txt LICENCE-Liberation.txt LICENCE-Qt.txt LISEZMOI.txt \
     README.txt kirvalo.exe)
-# Python's zipfile lists the entries; Debian's python3 is on every machine.
+# Python's zipfile lists the entries (python3 comes with the test packages).
 entries=$(python3 -c 'import sys, zipfile; print("\n".join(sorted(zipfile.ZipFile(sys.argv[1]).namelist())))' "$zip")
 [[ $entries == "$expected" ]] || fail "the zip holds:
 $entries
