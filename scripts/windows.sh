@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Cross-builds Kirvalo for 64-bit Windows in build-windows/: one static
-# kirvalo.exe, and the tests as Windows programs that Wine runs. Qt for
-# Windows is built once, from Debian's own source of the Qt the machine has,
-# and kept under ~/.cache/kirvalo/; later runs reuse it.
+# Cross-builds Kirvalo for 64-bit Windows in build-windows/ (CMake preset
+# "windows"): one static kirvalo.exe, and the tests as Windows programs that
+# Wine runs. Every program is linked with -static, so that none needs MinGW's
+# runtime DLLs. Qt for Windows is built once, from Debian's own source of the
+# Qt the machine has, and kept under ~/.cache/kirvalo/; later runs reuse it.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/packages.sh"

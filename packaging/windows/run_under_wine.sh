@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs a Windows program of the Windows build under Wine: the pictures'
-# embedder while building, the tests while testing (and, with --keep-server
-# and --end-server, starts and stops Wine's server around the tests). Wine keeps its Windows
-# folders in a prefix of Kirvalo's own, made on first use, so that ~/.wine is
-# left alone. It is told not to offer to install Mono or Gecko, which nothing
+# embedder while building, the tests while testing; with --keep-server and
+# --end-server, starts and stops Wine's server around the tests. Wine keeps
+# its Windows folders in a prefix of Kirvalo's own, made on first use, so that
+# ~/.wine is left alone. It is told not to offer to install Mono or Gecko, which nothing
 # here uses, not to write desktop menu entries, and to print none of its own
 # debugging. Wine is called by the paths of Debian's wine64 package, which
 # installs no front end on the PATH by itself.
