@@ -5,22 +5,25 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/packages.sh"
 build=$root/build-package
+
+# Packs build tree $1 with CPack's generator $2 into the file matching $3,
+# replacing the one made before; shows CPack's log only when it fails.
+pack() {
+    local tree=$1 generator=$2 pattern=$3
+    rm -f "$tree"/$pattern
+    if ! (cd "$tree" && cpack -G "$generator" >cpack.log 2>&1); then
+        cat "$tree/cpack.log" >&2
+        exit 1
+    fi
+    echo "Package: $(ls "$tree"/$pattern)"
+}
+
 echo "Building the Debian package of Kirvalo in $build."
 "$root/scripts/install-packages.sh" "${build_packages[@]}" "${package_packages[@]}"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" >/dev/null
-rm -f "$build"/kirvalo_*.deb
-if ! (cd "$build" && cpack -G DEB >"$build/cpack.log" 2>&1); then
-    cat "$build/cpack.log" >&2
-    exit 1
-fi
-echo "Package: $(ls "$build"/kirvalo_*.deb)"
+pack "$build" DEB 'kirvalo_*.deb'
 
 "$root/scripts/windows.sh"
 echo "Packing the Windows program into a zip."
-rm -f "$root"/build-windows/kirvalo-*-windows-x86_64.zip
-if ! (cd "$root/build-windows" && cpack -G ZIP >cpack.log 2>&1); then
-    cat "$root/build-windows/cpack.log" >&2
-    exit 1
-fi
-echo "Package: $(ls "$root"/build-windows/kirvalo-*-windows-x86_64.zip)"
+pack "$root/build-windows" ZIP 'kirvalo-*-windows-x86_64.zip'

@@ -45,13 +45,5 @@ program_pid=$!
 # Debian's own Python, which holds pyatspi.
 /usr/bin/python3 "$client" || fail "the AT-SPI client failed; the program said: $(cat "$work/program.log")"
 
-for _ in {1..300}; do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$program_pid" 2>/dev/null \
-    && fail "the program still runs 30 s after Quitter; it said: $(cat "$work/program.log")"
-status=0
-wait "$program_pid" || status=$?
-((status == 0)) || fail "the program ended with status $status; it said: $(cat "$work/program.log")"
+expect_end_after_quitter "$program_pid" "$work/program.log"
 echo "Quitter ended the program with status 0."

@@ -18,9 +18,8 @@ unset WAYLAND_DISPLAY
 # A style sheet that would show at once: large type and other colours.
 printf '* { background: yellow; color: blue; font: 24px serif; }\n' >"$work/look.qss"
 
-# Stops the program, if it runs, and collects its exit status.
+# Stops the program and collects its exit status.
 stop() {
-    [[ -n $1 ]] || return 0
     kill "$1" 2>/dev/null || true
     wait "$1" 2>/dev/null || true
 }
@@ -33,41 +32,19 @@ start() {
         || fail "no window of the program appeared (arguments: $*): $(cat "$work/program.log")"
 }
 
-# The window's picture as the X server holds it, in $1.
-shoot() { xwd -silent -id "$window" -out "$1"; }
-
 # Where the window is and how large, as the X server places it.
 placement() {
     xwininfo -id "$window" | grep -E '^ +(Absolute upper-left [XY]|Width|Height):'
 }
 
-# The window's picture in $1 once it has held still for a second: painted,
-# and no longer changing.
-settled_picture() {
-    local still=0
-    shoot "$1"
-    for _ in $(seq 300); do
-        sleep 0.1
-        shoot "$work/next.xwd"
-        if cmp -s "$1" "$work/next.xwd"; then
-            ((++still == 10)) && return 0
-        else
-            still=0
-            mv "$work/next.xwd" "$1"
-        fi
-    done
-    fail "the window's picture did not hold still"
-}
-
 start
-settled_picture "$work/plain.xwd"
+settled_picture "$window" "$work/plain.xwd"
 plain_title=$(xdotool getwindowname "$window")
 plain_place=$(placement)
 stop "$app_pid"
-app_pid=''
 
 start -reverse -qwindowtitle X -stylesheet "$work/look.qss" -style fusion
-settled_picture "$work/options.xwd"
+settled_picture "$window" "$work/options.xwd"
 title=$(xdotool getwindowname "$window")
 [[ $title == "$plain_title" ]] || fail "the title is '$title' with the options, '$plain_title' without"
 place=$(placement)

@@ -5,7 +5,8 @@
 # registry, Wine's server and its Windows services), so that the way out can
 # find them all: every process of the group is stopped on the way out,
 # whatever the outcome, and the work folder ($work) removed. The script waits
-# for services to say they are ready, and starts a private X display.
+# for services to say they are ready, starts a private X display, photographs
+# a window once it holds still, and waits for a program to end after Quitter.
 if [[ $(cut -d' ' -f6 /proc/$$/stat) != "$$" ]]; then
     exec setsid --wait bash "$0" "$@"
 fi
@@ -64,4 +65,35 @@ start_private_display() {
     Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
     wait_for_line "$work/display" Xvfb "$work/xvfb.log"
     export DISPLAY=:$(<"$work/display")
+}
+
+# The picture of X window $1, as the X server holds it (xwd), in $2 once it has
+# held still for a second: painted, and no longer changing.
+settled_picture() {
+    local window=$1 picture=$2 still=0
+    xwd -silent -id "$window" -out "$picture"
+    for _ in {1..300}; do
+        sleep 0.1
+        xwd -silent -id "$window" -out "$work/next.xwd"
+        if cmp -s "$picture" "$work/next.xwd"; then
+            ((++still == 10)) && return 0
+        else
+            still=0
+            mv "$work/next.xwd" "$picture"
+        fi
+    done
+    fail "the window's picture did not hold still"
+}
+
+# Waits up to 30 s for the program of process $1 to end after a press of
+# Quitter, and fails unless it ended with status 0; $2 is the program's log.
+expect_end_after_quitter() {
+    local pid=$1 log=$2 status=0
+    for _ in {1..300}; do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "the program still runs 30 s after Quitter; it said: $(cat "$log")"
+    wait "$pid" || status=$?
+    ((status == 0)) || fail "the program ended with status $status; it said: $(cat "$log")"
 }

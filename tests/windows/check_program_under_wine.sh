@@ -54,26 +54,13 @@ for place in \
     sleep 0.3
 done
 
-# The picture, once the window has held still for a second.
-for _ in {1..10}; do
-    sleep 1
-    import -window "$window" "$work/next.png"
-    [[ -f $work/shot.png ]] && cmp -s "$work/shot.png" "$work/next.png" && break
-    mv "$work/next.png" "$work/shot.png"
-done
+settled_picture "$window" "$work/window.xwd"
 mkdir -p "$(dirname "$picture")"
-cp "$work/shot.png" "$picture"
+convert "xwd:$work/window.xwd" "png:$picture"
 
 # « Quitter » stands at 512, 592 and measures 137 x 25 pixels.
 xdotool mousemove --window "$window" 580 604 click 1
-for _ in {1..300}; do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$program_pid" 2>/dev/null && fail "the program still runs 30 s after a click on Quitter"
-status=0
-wait "$program_pid" || status=$?
-((status == 0)) || fail "the program ended with status $status: $(cat "$work/program.log")"
+expect_end_after_quitter "$program_pid" "$work/program.log"
 # The program writes nothing: no file in the Windows drive (settings, logs,
 # caches), no key of its own or of Qt's in the registry, once Wine has saved it.
 WINEPREFIX=$KIRVALO_WINE_PREFIX /usr/lib/wine/wineserver64 --wait
