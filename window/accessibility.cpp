@@ -1,31 +1,27 @@
 #include "window/accessibility.h"
 
 #include "window/form.h"
+#include "window/groups.h"
 #include "window/texts.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>
-#include <array>
 
 namespace kirvalo {
 
 namespace {
 
-constexpr const char *noticeFrame = QT_TRANSLATE_NOOP("Kirvalo", "Cadre de l'avertissement");
+constexpr const char *noticeFrameName = QT_TRANSLATE_NOOP("Kirvalo", "Cadre de l'avertissement");
 
-// A frame is named after its caption once and for all: the 4- and 5-band
-// layouts empty the caption of the bands they leave out, and a band read as
-// an unnamed group would say nothing of which band it is.
+struct AccessibleText
+{
+    layout::ControlId control;
+    const char *name; // marked for translation
+    const char *description; // marked for translation; "" for none
+};
+
 // clang-format off
-constexpr std::array<AccessibleText, 21> texts{{
-    {"Frame7", bandCountCaption,                                          ""},
-    {"Frame1", bandCaption(1),                                            ""},
-    {"Frame2", bandCaption(2),                                            ""},
-    {"Frame3", bandCaption(3),                                            ""},
-    {"Frame4", bandCaption(4),                                            ""},
-    {"Frame5", bandCaption(5),                                            ""},
-    {"Frame8", bandCaption(6),                                            ""},
-
+constexpr AccessibleText texts[] = {
     {"Text1",  QT_TRANSLATE_NOOP("Kirvalo", "Chiffre de l'anneau 1"),     ""},
     {"Text2",  QT_TRANSLATE_NOOP("Kirvalo", "Chiffre de l'anneau 2"),     ""},
     {"Text3",  QT_TRANSLATE_NOOP("Kirvalo", "Chiffre de l'anneau 3"),     ""},
@@ -42,13 +38,7 @@ constexpr std::array<AccessibleText, 21> texts{{
         QT_TRANSLATE_NOOP("Kirvalo", "Triangle rouge marqué d'un point d'exclamation")},
     {"Image2", QT_TRANSLATE_NOOP("Kirvalo", "Kirvalo !"),
         QT_TRANSLATE_NOOP("Kirvalo", "Bannière : le nom du programme en grandes lettres orange inclinées")},
-
-    // The red frame drawn round the notice on bands 5 and 6.
-    {"Line1",  noticeFrame,                                               ""},
-    {"Line3",  noticeFrame,                                               ""},
-    {"Line4",  noticeFrame,                                               ""},
-    {"Line5",  noticeFrame,                                               ""},
-}};
+};
 // clang-format on
 
 // Qt reads a plain top-level widget as a client area; the form is the
@@ -69,17 +59,20 @@ Q_CONSTRUCTOR_FUNCTION(installWindowInterface)
 
 } // namespace
 
-std::span<const AccessibleText> accessibleTexts()
-{
-    return texts;
-}
-
 void applyAccessibleNames(Form &form)
 {
+    // A frame is named after its stored caption once and for all: the 4- and
+    // 5-band layouts empty the caption of the bands they leave out, and a band
+    // read as an unnamed group would say nothing of which band it is.
+    for (const layout::ControlId control : layout::everyControl)
+        if (control.row().kind == layout::Kind::Frame)
+            form.widget(control)->setAccessibleName(
+                Texts::tr(std::get<const char *>(control.row().caption)));
+    // The red frame drawn round the notice on bands 5 and 6.
+    for (const layout::ControlId line : noticeFrame)
+        form.widget(line)->setAccessibleName(Texts::tr(noticeFrameName));
     for (const AccessibleText &text : texts) {
-        QWidget *widget = form.control(QString::fromLatin1(text.control)).widget;
-        if (!widget)
-            continue;
+        QWidget *widget = form.widget(text.control);
         widget->setAccessibleName(Texts::tr(text.name));
         if (*text.description)
             widget->setAccessibleDescription(Texts::tr(text.description));

@@ -3,21 +3,9 @@
 // key); the frames, text boxes, pictures and lines get their names here.
 #pragma once
 
-#include <span>
-
 namespace kirvalo {
 
 class Form;
-
-struct AccessibleText
-{
-    const char *control;
-    const char *name; // marked for translation
-    const char *description; // marked for translation; "" for none
-};
-
-// The names and descriptions the window gives its controls.
-std::span<const AccessibleText> accessibleTexts();
 
 // Gives the form's controls their accessible names and descriptions; run once,
 // after the form has built its controls.

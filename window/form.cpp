@@ -2,7 +2,7 @@
 
 #include "resources/embedded_pictures.h"
 #include "window/accessibility.h"
-#include "window/bands.h"
+#include "window/groups.h"
 #include "window/texts.h"
 
 #include <QGroupBox>
@@ -37,13 +37,22 @@ QRect pixelRect(const layout::Control &row)
     return QRect(pixels(row.left), pixels(row.top), pixels(row.width), pixels(row.height));
 }
 
+// The band whose frame holds the option.
+int bandOfOption(layout::ControlId option)
+{
+    int band = 1;
+    while (bandFrame(band) != layout::containers[option.index()])
+        ++band;
+    return band;
+}
+
 // What the control shows: a colour option its colour's caption in its band,
 // every other control its own text.
-QString captionText(const layout::Control &row)
+QString captionText(layout::ControlId control)
 {
-    if (const auto *colour = std::get_if<Colour>(&row.caption))
-        return Texts::colour(bandOfFrame(row.container).value(), *colour);
-    return Texts::tr(std::get<const char *>(row.caption));
+    if (const auto *colour = std::get_if<Colour>(&control.row().caption))
+        return Texts::colour(bandOfOption(control), *colour);
+    return Texts::tr(std::get<const char *>(control.row().caption));
 }
 
 QWidget *createLine(QWidget *parent)
@@ -162,61 +171,78 @@ Form::Form(QWidget *parent)
     setGeometry(pixels(layout::window.clientLeft), pixels(layout::window.clientTop),
         pixels(layout::window.clientWidth), pixels(layout::window.clientHeight));
 
-    for (const layout::Control &row : layout::controls()) {
-        QWidget *widget = createControl(row);
-        widget->setObjectName(QString::fromLatin1(row.name));
-        widget->setGeometry(pixelRect(row));
-        widget->setEnabled(row.enabled);
+    for (const layout::ControlId control : layout::everyControl) {
+        const layout::Control &row = control.row();
+        m_widgets[control.index()] = createControl(control);
+        QWidget *created = widget(control);
+        created->setObjectName(QString::fromLatin1(row.name));
+        created->setGeometry(pixelRect(row));
+        created->setEnabled(row.enabled);
         if (row.kind == layout::Kind::OptionButton || row.kind == layout::Kind::TextBox
             || row.kind == layout::Kind::CommandButton)
-            widget->setFocusPolicy(row.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-        m_controls.insert(widget->objectName(), Control { row.kind, widget });
+            created->setFocusPolicy(row.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     }
     // Where a text box overlaps a label, the text box is drawn on top.
-    for (const Control &entry : std::as_const(m_controls))
-        if (entry.kind == layout::Kind::TextBox)
-            entry.widget->raise();
+    for (const Widget &created : m_widgets)
+        if (auto *const *box = std::get_if<QLineEdit *>(&created))
+            (*box)->raise();
     setTabOrder();
     applyAccessibleNames(*this);
-    control(QStringLiteral("Text1")).widget->setFocus();
+    textBox("Text1")->setFocus();
 }
 
-Form::Control Form::control(const QString &name) const
+QWidget *Form::widget(layout::ControlId control) const
 {
-    return m_controls.value(name, Control { layout::Kind::Label, nullptr });
+    return std::visit([](QWidget *widget) { return widget; }, m_widgets[control.index()]);
 }
 
-QWidget *Form::createControl(const layout::Control &row)
+QLineEdit *Form::textBox(layout::ControlId box) const
 {
-    QWidget *container = *row.container ? control(QString::fromLatin1(row.container)).widget : this;
-    const QString caption = captionText(row);
+    return std::get<QLineEdit *>(m_widgets[box.index()]);
+}
+
+QGroupBox *Form::frame(layout::ControlId frame) const
+{
+    return std::get<QGroupBox *>(m_widgets[frame.index()]);
+}
+
+QRadioButton *Form::option(layout::ControlId option) const
+{
+    return std::get<QRadioButton *>(m_widgets[option.index()]);
+}
+
+Form::Widget Form::createControl(layout::ControlId control)
+{
+    const layout::Control &row = control.row();
+    const std::optional<layout::ControlId> container = layout::containers[control.index()];
+    QWidget *parent = container ? widget(*container) : this;
+    const QString caption = captionText(control);
     switch (row.kind) {
     case layout::Kind::CommandButton: {
-        QPushButton *button = createCommandButton(container, caption);
-        connect(button, &QPushButton::clicked, this,
-            [this, button] { emit clicked(button->objectName()); });
+        QPushButton *button = createCommandButton(parent, caption);
+        connect(button, &QPushButton::clicked, this, [this, control] { emit clicked(control); });
         return button;
     }
     case layout::Kind::Frame:
-        return new QGroupBox(caption, container);
+        return new QGroupBox(caption, parent);
     case layout::Kind::OptionButton: {
         // Options are exclusive among the children of their frame, and only there.
-        auto *option = new OptionButton(caption, container);
+        QRadioButton *option = new OptionButton(caption, parent);
         option->setChecked(row.selected);
-        connect(option, &QRadioButton::toggled, this, [this, option](bool selected) {
+        connect(option, &QRadioButton::toggled, this, [this, control](bool selected) {
             if (selected)
-                emit clicked(option->objectName());
+                emit clicked(control);
         });
         return option;
     }
     case layout::Kind::TextBox:
-        return createTextBox(container, row.align);
+        return createTextBox(parent, row.align);
     case layout::Kind::Label:
-        return createLabel(container, caption);
+        return createLabel(parent, caption);
     case layout::Kind::Line:
-        return createLine(container);
+        return createLine(parent);
     case layout::Kind::Image:
-        return createImage(container, std::get<const char *>(row.caption));
+        return createImage(parent, std::get<const char *>(row.caption));
     }
     Q_UNREACHABLE();
 }
@@ -225,19 +251,19 @@ QWidget *Form::createControl(const layout::Control &row)
 // that are disabled, hidden or have no tab focus, as frames and labels do.
 void Form::setTabOrder()
 {
-    std::vector<const layout::Control *> ranked;
-    for (const layout::Control &row : layout::controls())
-        if (row.tabIndex >= 0)
-            ranked.push_back(&row);
-    std::ranges::sort(ranked, {}, &layout::Control::tabIndex);
+    std::vector<layout::ControlId> ranked;
+    for (const layout::ControlId control : layout::everyControl)
+        if (control.row().tabIndex >= 0)
+            ranked.push_back(control);
+    std::ranges::sort(ranked, {}, [](layout::ControlId control) { return control.row().tabIndex; });
     QWidget *previous = nullptr;
-    for (const layout::Control *row : ranked) {
-        QWidget *widget = control(QString::fromLatin1(row->name)).widget;
-        if (widget->focusPolicy() == Qt::NoFocus)
+    for (const layout::ControlId control : ranked) {
+        QWidget *next = widget(control);
+        if (next->focusPolicy() == Qt::NoFocus)
             continue;
         if (previous)
-            QWidget::setTabOrder(previous, widget);
-        previous = widget;
+            QWidget::setTabOrder(previous, next);
+        previous = next;
     }
 }
 

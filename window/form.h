@@ -2,13 +2,18 @@
 // boxes, labels, command buttons, lines and pictures at their stored places
 // and in their stored states. No control is created or destroyed afterwards.
 // The form knows nothing of what a click means: it reports the user's clicks
-// by control name and leaves the rest to the handlers.
+// by control and leaves the rest to the handlers.
 #pragma once
 
 #include "window/layout.h"
 
-#include <QHash>
 #include <QWidget>
+#include <array>
+#include <variant>
+
+class QGroupBox;
+class QLineEdit;
+class QRadioButton;
 
 namespace kirvalo {
 
@@ -17,27 +22,29 @@ class Form : public QWidget
     Q_OBJECT
 
 public:
-    struct Control
-    {
-        layout::Kind kind;
-        QWidget *widget;
-    };
-
     explicit Form(QWidget *parent = nullptr);
 
-    // The control of that name, or an entry with a null widget when there is none.
-    Control control(const QString &name) const;
+    QWidget *widget(layout::ControlId control) const;
+    // The widgets of the kinds whose own properties the handlers set; each
+    // asks for a control of its kind.
+    QLineEdit *textBox(layout::ControlId box) const;
+    QGroupBox *frame(layout::ControlId frame) const;
+    QRadioButton *option(layout::ControlId option) const;
 
 signals:
     // A command button was clicked, or the user selected an option that was not
     // selected (by mouse or keyboard). Deselections are never reported.
-    void clicked(const QString &controlName);
+    void clicked(kirvalo::layout::ControlId control);
 
 private:
-    QWidget *createControl(const layout::Control &row);
+    // A control's widget; for the kinds whose own properties the handlers set,
+    // as its own class.
+    using Widget = std::variant<QWidget *, QLineEdit *, QGroupBox *, QRadioButton *>;
+
+    Widget createControl(layout::ControlId control);
     void setTabOrder();
 
-    QHash<QString, Control> m_controls;
+    std::array<Widget, layout::controls.size()> m_widgets;
 };
 
 } // namespace kirvalo

@@ -1,34 +1,48 @@
 #include "window/handlers.h"
 
 #include "logic/calculation.h"
-#include "window/bands.h"
+#include "window/groups.h"
 #include "window/program_info.h"
 #include "window/runtime_error.h"
 #include "window/setting_sequences.h"
 #include "window/texts.h"
 
 #include <QScopedValueRollback>
-#include <array>
-#include <optional>
 
 namespace kirvalo {
 
 namespace {
 
-using NamedHandler = Handlers::NamedHandler;
+// A control whose Click runs a handler of its own name.
+struct ClickBinding
+{
+    consteval ClickBinding(layout::ControlId control, void (Handlers::*handler)())
+        : control(control)
+        , handler(handler)
+    {
+        if (control.row().kind != layout::Kind::CommandButton
+            && control.row().kind != layout::Kind::OptionButton)
+            throw "only a button or an option is clicked";
+    }
 
-constexpr std::array namedHandlers {
-    NamedHandler { "Command1", &Handlers::Command1_Click },
-    NamedHandler { "Command2", &Handlers::Command2_Click },
-    NamedHandler { "Command3", &Handlers::Command3_Click },
-    NamedHandler { "Command4", &Handlers::Command4_Click },
-    NamedHandler { "Command5", &Handlers::Command5_Click },
-    NamedHandler { "Option56", &Handlers::Option56_Click },
-    NamedHandler { "Option57", &Handlers::Option57_Click },
-    NamedHandler { "Option69", &Handlers::Option69_Click },
+    layout::ControlId control;
+    void (Handlers::*handler)();
 };
 
-const char *resultBoxName(ResultBox box)
+// The command buttons and the band-count options; every colour option that
+// gives a number runs colourClick.
+constexpr ClickBinding clickBindings[] = {
+    { "Command1", &Handlers::Command1_Click },
+    { "Command2", &Handlers::Command2_Click },
+    { "Command3", &Handlers::Command3_Click },
+    { "Command4", &Handlers::Command4_Click },
+    { "Command5", &Handlers::Command5_Click },
+    { "Option56", &Handlers::Option56_Click },
+    { "Option57", &Handlers::Option57_Click },
+    { "Option69", &Handlers::Option69_Click },
+};
+
+layout::TextBoxId resultBox(ResultBox box)
 {
     switch (box) {
     case ResultBox::Ohm:
@@ -67,30 +81,29 @@ void reportOverlap(const QString &input)
 
 } // namespace
 
-std::span<const Handlers::NamedHandler> Handlers::clickHandlers()
-{
-    return namedHandlers;
-}
-
 Handlers::Handlers(WindowOperations &operations)
     : m_ops(operations)
 {
-    m_ops.setClickRunner([this](const QString &name) { click(name); });
-    QObject::connect(&m_ops.form(), &Form::clicked, &m_ops.form(),
-        [this](const QString &name) { dispatchClick(name); });
-}
-
-void Handlers::click(const QString &controlName)
-{
-    for (const NamedHandler &named : namedHandlers) {
-        if (controlName == QLatin1String(named.control)) {
-            (this->*named.handler)();
-            return;
+    for (const ClickBinding &binding : clickBindings)
+        m_clickHandlers[binding.control.index()]
+            = [this, handler = binding.handler] { (this->*handler)(); };
+    for (int band = 1; band <= colourBandCount; ++band) {
+        for (int row = 0; row < coloursPerBand; ++row) {
+            const auto colour = static_cast<Colour>(row);
+            if (colourNumber(band, colour))
+                m_clickHandlers[bandOptions(band)[row].index()]
+                    = [this, band, colour] { colourClick(band, colour); };
         }
     }
-    const std::optional<ColourChoice> colour = colourOfOption(controlName.toStdString());
-    if (colour && colourNumber(colour->band, colour->colour))
-        colourClick(colour->band, colour->colour);
+    m_ops.setClickRunner([this](layout::ControlId control) { click(control); });
+    QObject::connect(&m_ops.form(), &Form::clicked, &m_ops.form(),
+        [this](layout::ControlId control) { dispatchClick(control); });
+}
+
+void Handlers::click(layout::ControlId control)
+{
+    if (const std::function<void()> &handler = m_clickHandlers[control.index()])
+        handler();
 }
 
 void Handlers::run(const QString &input, const std::function<void()> &handler)
@@ -112,9 +125,10 @@ void Handlers::dispatch(void (Handlers::*handler)())
     run(QStringLiteral("a dispatch"), [this, handler] { (this->*handler)(); });
 }
 
-void Handlers::dispatchClick(const QString &controlName)
+void Handlers::dispatchClick(layout::ControlId control)
 {
-    run(QStringLiteral("a click on ") + controlName, [this, &controlName] { click(controlName); });
+    run(QStringLiteral("a click on ") + QLatin1String(control.row().name),
+        [this, control] { click(control); });
 }
 
 void Handlers::Form_Load()
@@ -124,39 +138,27 @@ void Handlers::Form_Load()
 
 void Handlers::Command1_Click()
 {
-    // A result box that refuses its text stops the calculation there; the
-    // refusal is raised once the logic has stopped.
-    std::optional<RuntimeError> refusal;
-    const CalculationOutcome outcome
-        = calculate(m_reading, [this, &refusal](ResultBox box, double value) {
-              try {
-                  m_ops.setText(resultBoxName(box), Texts::number(value));
-                  return true;
-              } catch (const RuntimeError &error) {
-                  refusal = error;
-                  return false;
-              }
-          });
+    const CalculationOutcome outcome = calculate(m_reading, [this](ResultBox box, double value) {
+        m_ops.setText(resultBox(box), Texts::number(value));
+        return true;
+    });
     switch (outcome.kind) {
     case OutcomeKind::ValueShown:
     case OutcomeKind::NegativeValue:
+    case OutcomeKind::DisplayRefused: // the result boxes take every text
         break;
     case OutcomeKind::ZeroValue:
-        m_ops.messageBox(
-            Texts::zeroValuePrompt(), WindowOperations::critical, Texts::zeroValueTitle());
+        m_ops.messageBox(Texts::zeroValuePrompt(), QMessageBox::Critical, Texts::zeroValueTitle());
         break;
     case OutcomeKind::FloatingPointFault:
         throw RuntimeError(runtimeErrorOf(outcome.fault));
-    case OutcomeKind::DisplayRefused:
-        throw *refusal;
     }
 }
 
 void Handlers::Command2_Click()
 {
     m_reading = ResistorReading {};
-    m_ops.apply(sequences::clearTexts);
-    m_ops.apply(sequences::clearOptions);
+    m_ops.apply(sequences::clear);
 }
 
 void Handlers::Command3_Click()
@@ -172,7 +174,7 @@ void Handlers::Command4_Click()
 
 void Handlers::Command5_Click()
 {
-    m_ops.messageBox(Texts::informationPrompt(programHomePage), WindowOperations::information,
+    m_ops.messageBox(Texts::informationPrompt(programHomePage), QMessageBox::Information,
         Texts::informationTitle());
 }
 
@@ -197,7 +199,7 @@ void Handlers::Option69_Click()
 void Handlers::colourClick(int band, Colour colour)
 {
     applyColour(m_reading, band, colour);
-    m_ops.setText(bandControls(band).echoBox, Texts::number(m_reading.*bandField(band)));
+    m_ops.setText(echoBox(band), Texts::number(m_reading.*bandField(band)));
 }
 
 } // namespace kirvalo

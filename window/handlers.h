@@ -19,34 +19,25 @@
 #include "logic/resistor_reading.h"
 #include "window/operations.h"
 
-#include <span>
+#include <array>
+#include <functional>
 
 namespace kirvalo {
 
 class Handlers
 {
 public:
-    struct NamedHandler
-    {
-        const char *control;
-        void (Handlers::*handler)();
-    };
-
     explicit Handlers(WindowOperations &operations);
-
-    // The Click handlers of the command buttons and the band-count options,
-    // by control name; the colour options have one handler, colourClick.
-    static std::span<const NamedHandler> clickHandlers();
 
     ResistorReading &reading() { return m_reading; }
 
-    // Runs the Click handler of the named control, if it has one. A run-time
-    // error propagates to the caller.
-    void click(const QString &controlName);
+    // Runs the Click handler of the control, if it has one. A run-time error
+    // propagates to the caller.
+    void click(layout::ControlId control);
     // Runs a handler as the event loop does: a run-time error stops it and is
     // shown to the user; the program goes on.
     void dispatch(void (Handlers::*handler)());
-    void dispatchClick(const QString &controlName);
+    void dispatchClick(layout::ControlId control);
 
     void Form_Load();
     void Command1_Click();
@@ -65,6 +56,9 @@ private:
 
     WindowOperations &m_ops;
     ResistorReading m_reading;
+    // Each control's Click handler, linked once when the window is built;
+    // empty for a control that has none.
+    std::array<std::function<void()>, layout::controls.size()> m_clickHandlers;
     bool m_running = false;
 };
 

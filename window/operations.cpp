@@ -11,84 +11,29 @@
 
 namespace kirvalo {
 
-namespace {
-
-using layout::Kind;
-
-// Which kinds of control have which property.
-bool hasProperty(Kind kind, Property property)
-{
-    switch (property) {
-    case Property::Text:
-        return kind == Kind::TextBox;
-    case Property::Enabled:
-        return kind == Kind::TextBox || kind == Kind::OptionButton || kind == Kind::Frame;
-    case Property::Visible:
-        return kind == Kind::Line || kind == Kind::Label || kind == Kind::Image;
-    case Property::Caption:
-        return kind == Kind::Frame;
-    case Property::TabStop:
-    case Property::Value:
-        return kind == Kind::OptionButton;
-    }
-    Q_UNREACHABLE();
-}
-
-} // namespace
-
 WindowOperations::WindowOperations(Form &form)
     : m_form(form)
 {
 }
 
-void WindowOperations::setClickRunner(std::function<void(const QString &)> runner)
+void WindowOperations::setClickRunner(std::function<void(layout::ControlId)> runner)
 {
     m_runClick = std::move(runner);
 }
 
-bool WindowOperations::canSet(const char *control, Property property) const
+void WindowOperations::setText(layout::TextBoxId box, const QString &text)
 {
-    const Form::Control entry = m_form.control(QString::fromLatin1(control));
-    return entry.widget && hasProperty(entry.kind, property);
+    m_form.textBox(box)->setText(text);
 }
 
-QWidget *WindowOperations::checkedControl(const char *control, Property property) const
+void WindowOperations::setValue(layout::OptionId option, bool selected)
 {
-    const QString name = QString::fromLatin1(control);
-    if (!canSet(control, property))
-        throw RuntimeError(RuntimeError::Code::PropertyNotSupported, name);
-    return m_form.control(name).widget;
+    select(option, selected);
 }
 
-void WindowOperations::setText(const char *control, const QString &text)
+void WindowOperations::select(layout::ControlId control, bool selected)
 {
-    static_cast<QLineEdit *>(checkedControl(control, Property::Text))->setText(text);
-}
-
-void WindowOperations::setEnabled(const char *control, bool enabled)
-{
-    checkedControl(control, Property::Enabled)->setEnabled(enabled);
-}
-
-void WindowOperations::setVisible(const char *control, bool visible)
-{
-    checkedControl(control, Property::Visible)->setVisible(visible);
-}
-
-void WindowOperations::setCaption(const char *control, const QString &caption)
-{
-    static_cast<QGroupBox *>(checkedControl(control, Property::Caption))->setTitle(caption);
-}
-
-void WindowOperations::setTabStop(const char *control, bool tabStop)
-{
-    checkedControl(control, Property::TabStop)
-        ->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-}
-
-void WindowOperations::setValue(const char *control, bool selected)
-{
-    auto *option = static_cast<QRadioButton *>(checkedControl(control, Property::Value));
+    QRadioButton *option = m_form.option(control);
     if (option->isChecked() == selected)
         return;
     if (!selected) {
@@ -106,39 +51,50 @@ void WindowOperations::setValue(const char *control, bool selected)
         option->setChecked(true);
     }
     if (m_runClick)
-        m_runClick(option->objectName());
+        m_runClick(control);
+}
+
+void WindowOperations::set(
+    layout::ControlId control, Property property, const Setting::Value &value)
+{
+    const auto text = [&] {
+        if (std::holds_alternative<StoredCaption>(value))
+            return Texts::tr(std::get<const char *>(control.row().caption));
+        return Texts::tr(std::get<const char *>(value));
+    };
+    switch (property) {
+    case Property::Text:
+        m_form.textBox(control)->setText(text());
+        break;
+    case Property::Caption:
+        m_form.frame(control)->setTitle(text());
+        break;
+    case Property::Enabled:
+        m_form.widget(control)->setEnabled(std::get<bool>(value));
+        break;
+    case Property::Visible:
+        m_form.widget(control)->setVisible(std::get<bool>(value));
+        break;
+    case Property::TabStop:
+        m_form.option(control)->setFocusPolicy(
+            std::get<bool>(value) ? Qt::StrongFocus : Qt::ClickFocus);
+        break;
+    case Property::Value:
+        select(control, std::get<bool>(value));
+        break;
+    }
 }
 
 void WindowOperations::apply(std::span<const Setting> settings)
 {
-    for (const Setting &setting : settings) {
-        switch (setting.property) {
-        case Property::Text:
-            setText(setting.control, Texts::tr(std::get<const char *>(setting.value)));
-            break;
-        case Property::Caption:
-            setCaption(setting.control, Texts::tr(std::get<const char *>(setting.value)));
-            break;
-        case Property::Enabled:
-            setEnabled(setting.control, std::get<bool>(setting.value));
-            break;
-        case Property::Visible:
-            setVisible(setting.control, std::get<bool>(setting.value));
-            break;
-        case Property::TabStop:
-            setTabStop(setting.control, std::get<bool>(setting.value));
-            break;
-        case Property::Value:
-            setValue(setting.control, std::get<bool>(setting.value));
-            break;
-        }
-    }
+    for (const Setting &setting : settings)
+        for (const layout::ControlId control : setting.controls)
+            set(control, setting.property, setting.value);
 }
 
-void WindowOperations::messageBox(const QString &prompt, int style, const QString &title)
+void WindowOperations::messageBox(
+    const QString &prompt, QMessageBox::Icon icon, const QString &title)
 {
-    const QMessageBox::Icon icon
-        = style == critical ? QMessageBox::Critical : QMessageBox::Information;
     QMessageBox box(icon, title, prompt, QMessageBox::Ok, &m_form);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
@@ -146,7 +102,7 @@ void WindowOperations::messageBox(const QString &prompt, int style, const QStrin
 
 void WindowOperations::showRuntimeError(const RuntimeError &error)
 {
-    messageBox(error.message(), critical, Texts::runtimeErrorTitle());
+    messageBox(error.message(), QMessageBox::Critical, Texts::runtimeErrorTitle());
 }
 
 void WindowOperations::endProgram()

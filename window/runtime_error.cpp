@@ -6,7 +6,7 @@ namespace kirvalo {
 
 QString RuntimeError::message() const
 {
-    return Texts::runtimeError(m_code, m_control);
+    return Texts::runtimeError(m_code);
 }
 
 } // namespace kirvalo

@@ -1,6 +1,7 @@
-// A run-time error: what stops a handler at the step that failed. The window
-// operations throw it; the event dispatch catches it at the outermost handler,
-// shows it to the user in French and lets the program go on.
+// A run-time error: what stops a handler at the step that failed, a
+// floating-point fault of the calculation. The event dispatch catches it at
+// the outermost handler, shows it to the user in French and lets the program
+// go on.
 #pragma once
 
 #include <QString>
@@ -14,22 +15,19 @@ public:
         Overflow,
         DivisionByZero,
         InvalidOperation,
-        PropertyNotSupported, // the control has no such property, or no such control exists
     };
 
-    RuntimeError(Code code, QString control = {})
+    explicit RuntimeError(Code code)
         : m_code(code)
-        , m_control(std::move(control))
     {
     }
 
     Code code() const { return m_code; }
-    // "Erreur d'exécution : dépassement de capacité", naming the control where one is involved.
+    // "Erreur d'exécution : dépassement de capacité"
     QString message() const;
 
 private:
     Code m_code;
-    QString m_control;
 };
 
 } // namespace kirvalo

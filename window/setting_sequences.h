@@ -15,7 +15,6 @@ extern const std::span<const Setting> forgetBand1;
 extern const std::span<const Setting> fourBandAfterReset;
 extern const std::span<const Setting> fiveBand;
 extern const std::span<const Setting> sixBand;
-extern const std::span<const Setting> clearTexts;
-extern const std::span<const Setting> clearOptions;
+extern const std::span<const Setting> clear;
 
 } // namespace kirvalo::sequences

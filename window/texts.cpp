@@ -71,7 +71,7 @@ QString Texts::runtimeErrorTitle()
     return tr("Kirvalo");
 }
 
-QString Texts::runtimeError(RuntimeError::Code code, const QString &control)
+QString Texts::runtimeError(RuntimeError::Code code)
 {
     QString what;
     switch (code) {
@@ -84,14 +84,8 @@ QString Texts::runtimeError(RuntimeError::Code code, const QString &control)
     case RuntimeError::Code::InvalidOperation:
         what = tr("opération en virgule flottante non valide");
         break;
-    case RuntimeError::Code::PropertyNotSupported:
-        what = tr("propriété ou méthode non gérée par cet objet");
-        break;
     }
-    QString text = tr("Erreur d'exécution : %1").arg(what);
-    if (!control.isEmpty())
-        text += QStringLiteral(" (%1)").arg(control);
-    return text;
+    return tr("Erreur d'exécution : %1").arg(what);
 }
 
 } // namespace kirvalo

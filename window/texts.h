@@ -57,9 +57,8 @@ public:
     static QString informationPrompt(const char *homePage);
     static QString informationTitle();
     static QString runtimeErrorTitle();
-    // "Erreur d'exécution : dépassement de capacité", followed by the control's
-    // name in brackets where one is involved.
-    static QString runtimeError(RuntimeError::Code code, const QString &control);
+    // "Erreur d'exécution : dépassement de capacité"
+    static QString runtimeError(RuntimeError::Code code);
 };
 
 } // namespace kirvalo

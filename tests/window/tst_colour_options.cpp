@@ -3,7 +3,7 @@
 // enabled. Everything expected is typed here.
 #include "logic/colour_code.h"
 #include "tests/support/test_window.h"
-#include "window/bands.h"
+#include "window/groups.h"
 
 using kirvalo::Colour;
 
@@ -23,8 +23,6 @@ private slots:
     void bandsInOnScreenOrder_data();
     void bandsInOnScreenOrder();
     void everyOptionNameOnce();
-    void unknownNames_data();
-    void unknownNames();
 
 private:
     windowtest::TestWindow m_window;
@@ -83,11 +81,8 @@ void TestColourOptions::optionByName()
     QFETCH(double, number);
     QFETCH(bool, enabled);
 
-    const std::optional<kirvalo::ColourChoice> choice = kirvalo::colourOfOption(name.toStdString());
-    QVERIFY(choice);
-    QCOMPARE(choice->band, band);
-    QCOMPARE(choice->colour, colour);
-    const std::optional<double> given = kirvalo::colourNumber(choice->band, choice->colour);
+    QCOMPARE(QLatin1String(kirvalo::bandOptions(band)[std::size_t(colour)].row().name), name);
+    const std::optional<double> given = kirvalo::colourNumber(band, colour);
     QCOMPARE(given.has_value(), hasNumber);
     if (hasNumber)
         QCOMPARE(*given, number);
@@ -137,11 +132,8 @@ void TestColourOptions::bandsInOnScreenOrder()
     QStringList actualCaptions, actualDisabled;
     int previousTop = -1;
     for (int index = 0; index < names.size(); ++index) {
-        const std::optional<kirvalo::ColourChoice> choice
-            = kirvalo::colourOfOption(names[index].toStdString());
-        QVERIFY2(choice, qPrintable(names[index]));
-        QCOMPARE(choice->band, band);
-        QCOMPARE(choice->colour, Colour(index));
+        QCOMPARE(
+            QLatin1String(kirvalo::bandOptions(band)[std::size_t(index)].row().name), names[index]);
         QRadioButton &button = m_window.option(names[index]);
         QCOMPARE(button.parentWidget()->objectName(), frame);
         QVERIFY2(button.y() > previousTop, qPrintable(names[index]));
@@ -156,43 +148,24 @@ void TestColourOptions::bandsInOnScreenOrder()
 
 void TestColourOptions::everyOptionNameOnce()
 {
-    int options = 0;
+    QStringList names;
     int withNumber = 0;
-    for (int n = 1; n <= 68; ++n) {
-        if (n == 56 || n == 57)
-            continue;
-        const QString name = QStringLiteral("Option%1").arg(n);
-        const std::optional<kirvalo::ColourChoice> choice
-            = kirvalo::colourOfOption(name.toStdString());
-        QVERIFY2(choice, qPrintable(name));
-        ++options;
-        if (kirvalo::colourNumber(choice->band, choice->colour))
-            ++withNumber;
+    for (int band = 1; band <= kirvalo::colourBandCount; ++band) {
+        for (int row = 0; row < kirvalo::coloursPerBand; ++row) {
+            names << QLatin1String(kirvalo::bandOptions(band)[std::size_t(row)].row().name);
+            if (kirvalo::colourNumber(band, Colour(row)))
+                ++withNumber;
+        }
     }
-    QCOMPARE(options, 66);
+    QStringList expected;
+    for (int n = 1; n <= 68; ++n)
+        if (n != 56 && n != 57)
+            expected << QStringLiteral("Option%1").arg(n);
+    names.sort();
+    expected.sort();
+    QCOMPARE(names, expected);
     QCOMPARE(withNumber, 41);
     QCOMPARE(m_window.form().findChildren<QRadioButton *>().size(), 66 + 3);
-}
-
-void TestColourOptions::unknownNames_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::newRow("Option56 is a band count") << "Option56";
-    QTest::newRow("Option57 is a band count") << "Option57";
-    QTest::newRow("Option0 does not exist") << "Option0";
-    QTest::newRow("Option69 is a band count") << "Option69";
-    QTest::newRow("Option70 does not exist") << "Option70";
-    QTest::newRow("lower case") << "option1";
-    QTest::newRow("with a space") << "Option 1";
-    QTest::newRow("a caption is not a name") << "Noir";
-    QTest::newRow("a frame is not an option") << "Frame1";
-    QTest::newRow("empty") << "";
-}
-
-void TestColourOptions::unknownNames()
-{
-    QFETCH(QString, name);
-    QVERIFY(!kirvalo::colourOfOption(name.toStdString()));
 }
 
 QTEST_MAIN(TestColourOptions)

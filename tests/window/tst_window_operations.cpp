@@ -1,19 +1,19 @@
 // The window operations on the real option buttons: selecting and deselecting,
 // the Click handler that a selection runs inside the setting, and the run-time
-// error that a setting the control cannot take raises, shown by the event
-// dispatch while the program goes on.
+// error of a faulty calculation, shown by the event dispatch while the program
+// goes on.
 #include "tests/support/test_window.h"
 #include "window/handlers.h"
 #include "window/operations.h"
 #include "window/runtime_error.h"
 #include "window/setting.h"
 
-#include <array>
 #include <limits>
 
 using namespace windowtest;
+using kirvalo::layout::OptionId;
 
-Q_DECLARE_METATYPE(kirvalo::Setting)
+Q_DECLARE_METATYPE(kirvalo::layout::OptionId)
 Q_DECLARE_METATYPE(kirvalo::RuntimeError::Code)
 
 namespace {
@@ -32,9 +32,9 @@ struct Rig
         , operations(window.operations())
         , handlers(window.handlers())
     {
-        operations.setClickRunner([this](const QString &name) {
-            ran << name;
-            handlers.click(name);
+        operations.setClickRunner([this](kirvalo::layout::ControlId control) {
+            ran << QLatin1String(control.row().name);
+            handlers.click(control);
         });
     }
 
@@ -115,24 +115,24 @@ private slots:
 
     void selectingAColourRunsItsHandlerBeforeReturning_data()
     {
-        QTest::addColumn<QByteArray>("option");
+        QTest::addColumn<OptionId>("option");
         QTest::addColumn<QByteArray>("echoBox");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("band 1 Rouge") << QByteArray("Option3") << QByteArray("Text1") << "2";
-        QTest::newRow("band 2 Blanc") << QByteArray("Option13") << QByteArray("Text2") << "9";
-        QTest::newRow("band 4 Or") << QByteArray("Option44") << QByteArray("Text6") << "-1";
+        QTest::newRow("band 1 Rouge") << OptionId("Option3") << QByteArray("Text1") << "2";
+        QTest::newRow("band 2 Blanc") << OptionId("Option13") << QByteArray("Text2") << "9";
+        QTest::newRow("band 4 Or") << OptionId("Option44") << QByteArray("Text6") << "-1";
     }
     void selectingAColourRunsItsHandlerBeforeReturning()
     {
-        QFETCH(QByteArray, option);
+        QFETCH(OptionId, option);
         QFETCH(QByteArray, echoBox);
         QFETCH(QString, shown);
 
-        m_rig->operations.setValue(option.constData(), true);
+        m_rig->operations.setValue(option, true);
 
         // No event has been processed since: the handler ran inside the setting.
-        QCOMPARE(m_rig->ran, QStringList { QString::fromLatin1(option) });
-        QVERIFY(m_rig->option(option.constData()).isChecked());
+        QCOMPARE(m_rig->ran, QStringList { QLatin1String(option.row().name) });
+        QVERIFY(m_rig->option(option.row().name).isChecked());
         QCOMPARE(m_rig->text(echoBox.constData()), shown);
     }
 
@@ -169,8 +169,11 @@ private slots:
         m_rig->operations.setValue("Option7", true); // band 1, Violet
         m_rig->ran.clear();
         // Marks that only a second run of the handlers would overwrite.
-        m_rig->operations.setCaption("Frame5", "marque");
-        m_rig->operations.setText("Text1", "marque");
+        constexpr kirvalo::Setting marks[] = {
+            { "Frame5", kirvalo::Property::Caption, "marque" },
+            { "Text1", kirvalo::Property::Text, "marque" },
+        };
+        m_rig->operations.apply(marks);
 
         m_rig->operations.setValue("Option57", true);
         m_rig->operations.setValue("Option7", true);
@@ -184,23 +187,23 @@ private slots:
 
     void deselectingTheSelectedOptionRunsNothing_data()
     {
-        QTest::addColumn<QByteArray>("option");
+        QTest::addColumn<OptionId>("option");
         QTest::addColumn<QByteArray>("sibling");
-        QTest::newRow("band 1 Rouge") << QByteArray("Option3") << QByteArray("Option8");
-        QTest::newRow("band 4 Or") << QByteArray("Option44") << QByteArray("Option35");
-        QTest::newRow("5 anneaux") << QByteArray("Option57") << QByteArray("Option69");
+        QTest::newRow("band 1 Rouge") << OptionId("Option3") << QByteArray("Option8");
+        QTest::newRow("band 4 Or") << OptionId("Option44") << QByteArray("Option35");
+        QTest::newRow("5 anneaux") << OptionId("Option57") << QByteArray("Option69");
     }
     void deselectingTheSelectedOptionRunsNothing()
     {
-        QFETCH(QByteArray, option);
+        QFETCH(OptionId, option);
         QFETCH(QByteArray, sibling);
-        QRadioButton &selected = m_rig->option(option.constData());
-        m_rig->operations.setValue(option.constData(), true);
+        QRadioButton &selected = m_rig->option(option.row().name);
+        m_rig->operations.setValue(option, true);
         const QStringList shown = m_rig->shown();
         const auto fields = m_rig->fields();
         m_rig->ran.clear();
 
-        m_rig->operations.setValue(option.constData(), false);
+        m_rig->operations.setValue(option, false);
 
         QVERIFY(!selected.isChecked());
         for (const QRadioButton *other : selected.parentWidget()->findChildren<QRadioButton *>())
@@ -210,69 +213,15 @@ private slots:
         QVERIFY(m_rig->fields() == fields);
 
         // Deselecting what is not selected does nothing either.
-        m_rig->operations.setValue(option.constData(), false);
+        m_rig->operations.setValue(option, false);
         QVERIFY(!selected.isChecked());
         QVERIFY(m_rig->ran.isEmpty());
 
         // The frame is as exclusive as before.
-        m_rig->operations.setValue(option.constData(), true);
+        m_rig->operations.setValue(option, true);
         clickOption(m_rig->option(sibling.constData()));
         QVERIFY(m_rig->option(sibling.constData()).isChecked());
         QVERIFY(!selected.isChecked());
-    }
-
-    void aSettingTheControlCannotTakeThrows_data()
-    {
-        using kirvalo::Property;
-        QTest::addColumn<kirvalo::Setting>("setting");
-        QTest::newRow("caption of a text box")
-            << kirvalo::Setting { "Text1", Property::Caption, "Anneau" };
-        QTest::newRow("text of a frame") << kirvalo::Setting { "Frame1", Property::Text, "1" };
-        QTest::newRow("selection of a text box")
-            << kirvalo::Setting { "Text4", Property::Value, true };
-        QTest::newRow("tab stop of a line")
-            << kirvalo::Setting { "Line1", Property::TabStop, true };
-        QTest::newRow("text of a missing box") << kirvalo::Setting { "Text7", Property::Text, "1" };
-        QTest::newRow("selection of a missing option")
-            << kirvalo::Setting { "Option70", Property::Value, true };
-        QTest::newRow("caption of a missing frame")
-            << kirvalo::Setting { "Frame6", Property::Caption, "Anneau" };
-    }
-    void aSettingTheControlCannotTakeThrows()
-    {
-        QFETCH(kirvalo::Setting, setting);
-        const QStringList shown = m_rig->shown();
-
-        bool thrown = false;
-        try {
-            m_rig->operations.apply(std::span(&setting, 1));
-        } catch (const kirvalo::RuntimeError &error) {
-            thrown = true;
-            QVERIFY2(error.message().startsWith(QStringLiteral("Erreur d'exécution : ")),
-                qPrintable(error.message()));
-            QVERIFY2(error.message().contains(QString::fromLatin1(setting.control)),
-                qPrintable(error.message()));
-        }
-        QVERIFY(thrown);
-        QCOMPARE(m_rig->shown(), shown);
-        QVERIFY(m_rig->ran.isEmpty());
-        QVERIFY(m_boxes.boxes().isEmpty());
-    }
-
-    void aFailedSettingStopsTheSettingsAfterIt()
-    {
-        using kirvalo::Property;
-        const QString text3 = m_rig->text("Text3");
-        const std::array<kirvalo::Setting, 3> settings { {
-            { "Text2", Property::Text, "7" },
-            { "Text1", Property::Caption, "Anneau 1" },
-            { "Text3", Property::Text, "8" },
-        } };
-
-        QVERIFY_THROWS_EXCEPTION(kirvalo::RuntimeError, m_rig->operations.apply(settings));
-
-        QCOMPARE(m_rig->text("Text2"), QStringLiteral("7"));
-        QCOMPARE(m_rig->text("Text3"), text3);
     }
 
     void aRunTimeErrorReachesTheCallerOfAClick()
@@ -280,8 +229,7 @@ private slots:
         m_rig->handlers.Form_Load();
         m_rig->handlers.reading().Band1Digit = 1e308; // overflows the calculation
 
-        QVERIFY_THROWS_EXCEPTION(
-            kirvalo::RuntimeError, m_rig->handlers.click(QStringLiteral("Command1")));
+        QVERIFY_THROWS_EXCEPTION(kirvalo::RuntimeError, m_rig->handlers.click("Command1"));
         QVERIFY(m_boxes.boxes().isEmpty());
     }
 
@@ -319,26 +267,21 @@ private slots:
     {
         using Code = kirvalo::RuntimeError::Code;
         QTest::addColumn<Code>("code");
-        QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("text");
-        QTest::newRow("overflow") << Code::Overflow << QString()
+        QTest::newRow("overflow") << Code::Overflow
                                   << "Erreur d'exécution : dépassement de capacité";
         QTest::newRow("invalid operation")
-            << Code::InvalidOperation << QString()
+            << Code::InvalidOperation
             << "Erreur d'exécution : opération en virgule flottante non valide";
         QTest::newRow("division by zero")
-            << Code::DivisionByZero << QString() << "Erreur d'exécution : division par zéro";
-        QTest::newRow("setting a control cannot take")
-            << Code::PropertyNotSupported << "Text7"
-            << "Erreur d'exécution : propriété ou méthode non gérée par cet objet (Text7)";
+            << Code::DivisionByZero << "Erreur d'exécution : division par zéro";
     }
     void theRunTimeErrorBoxNamesTheFault()
     {
         QFETCH(kirvalo::RuntimeError::Code, code);
-        QFETCH(QString, control);
         QFETCH(QString, text);
 
-        m_rig->operations.showRuntimeError(kirvalo::RuntimeError(code, control));
+        m_rig->operations.showRuntimeError(kirvalo::RuntimeError(code));
 
         checkRunTimeErrorBox(m_boxes.boxes(), text);
     }

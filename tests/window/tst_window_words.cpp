@@ -111,9 +111,7 @@ void TestWindowWords::everyShownWordIsListed()
         shown << box.title << box.text;
 
     // The messages and number words no colour can bring on screen.
-    for (const auto code : { kirvalo::RuntimeError::Code::DivisionByZero,
-             kirvalo::RuntimeError::Code::PropertyNotSupported })
-        shown << kirvalo::RuntimeError(code).message();
+    shown << kirvalo::RuntimeError(kirvalo::RuntimeError::Code::DivisionByZero).message();
     shown << kirvalo::Texts::number(-std::numeric_limits<double>::infinity())
           << kirvalo::Texts::number(std::numeric_limits<double>::quiet_NaN());
 
