@@ -10,45 +10,38 @@ class TestCommandButtons : public WindowTestCase
     Q_OBJECT
 
 private slots:
-    void clearEmptiesEverythingAndKeepsTheLayout_data() { bandCounts(); }
-    void clearEmptiesEverythingAndKeepsTheLayout()
+    // Clear keeps the layout; restart goes back to the start-up layout.
+    void clearAndRestartEmptyEverything_data()
     {
-        QFETCH(int, bands);
-        fillIn(bands);
-
-        m_window.press("Command2");
-
-        QCOMPARE(m_window.fields(), zeroFields());
-        QCOMPARE(m_window.texts(), emptyTexts());
-        QCOMPARE(m_window.selectedColours(), QStringList());
-        QCOMPARE(m_window.selectedOptions(), QStringList { bandCountOption(bands) });
-        QCOMPARE(
-            m_window.frame("Frame5").title(), bands >= 5 ? QStringLiteral("Anneau 5") : QString());
-        QCOMPARE(
-            m_window.frame("Frame8").title(), bands == 6 ? QStringLiteral("Anneau 6") : QString());
-        QCOMPARE(m_window.label("Label4").isHidden(), bands == 4);
-        QVERIFY(m_boxes.boxes().isEmpty());
-        expectZeroValueOnCalculate();
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("bands");
+        QTest::addColumn<int>("bandsAfter");
+        for (int bands : { 4, 5, 6 }) {
+            QTest::addRow("Effacer les données, %d anneaux", bands) << "Command2" << bands << bands;
+            QTest::addRow("Redémarrer le programme, %d anneaux", bands) << "Command4" << bands << 4;
+        }
     }
-
-    void restartGoesBackToStartUpAndClears_data() { bandCounts(); }
-    void restartGoesBackToStartUpAndClears()
+    void clearAndRestartEmptyEverything()
     {
+        QFETCH(QString, button);
         QFETCH(int, bands);
+        QFETCH(int, bandsAfter);
         fillIn(bands);
 
-        m_window.press("Command4");
+        m_window.press(button);
 
         QCOMPARE(m_window.fields(), zeroFields());
         QCOMPARE(m_window.texts(), emptyTexts());
         QCOMPARE(m_window.selectedColours(), QStringList());
-        QCOMPARE(m_window.selectedOptions(), QStringList { "Option56" });
-        QCOMPARE(m_window.frame("Frame5").title(), QString());
-        QVERIFY(!m_window.frame("Frame5").isEnabled());
-        QCOMPARE(m_window.frame("Frame8").title(), QString());
-        QVERIFY(!m_window.frame("Frame8").isEnabled());
-        QVERIFY(m_window.label("Label4").isHidden());
-        QVERIFY(m_window.control("Line1").isHidden());
+        QCOMPARE(m_window.selectedOptions(), QStringList { bandCountOption(bandsAfter) });
+        QCOMPARE(m_window.frame("Frame5").title(),
+            bandsAfter >= 5 ? QStringLiteral("Anneau 5") : QString());
+        QCOMPARE(m_window.frame("Frame5").isEnabled(), bandsAfter >= 5);
+        QCOMPARE(m_window.frame("Frame8").title(),
+            bandsAfter == 6 ? QStringLiteral("Anneau 6") : QString());
+        QCOMPARE(m_window.frame("Frame8").isEnabled(), bandsAfter == 6);
+        QCOMPARE(m_window.label("Label4").isHidden(), bandsAfter == 4);
+        QCOMPARE(m_window.control("Line1").isHidden(), bandsAfter == 4);
         QVERIFY(m_boxes.boxes().isEmpty());
         expectZeroValueOnCalculate();
     }
@@ -133,14 +126,6 @@ private slots:
     }
 
 private:
-    static void bandCounts()
-    {
-        QTest::addColumn<int>("bands");
-        QTest::newRow("4 anneaux") << 4;
-        QTest::newRow("5 anneaux") << 5;
-        QTest::newRow("6 anneaux") << 6;
-    }
-
     // The layout of that band count, a colour on each of bands 1 to 4 and a
     // calculated value: Rouge Violet Noir Orange, 270 x 10^3.
     void fillIn(int bands)

@@ -1,6 +1,8 @@
 // The window as it stands: places and sizes, the 99 controls and their kinds,
-// captions and alignment, captions that fit, the option frames, and the keyboard
-// (mnemonics, Enter and Esc, the Tab order).
+// alignment, captions that fit, the option frames, and the keyboard (Enter and
+// Esc, the Tab order). The captions themselves are drawn in the window images
+// (tst_window_image) and read by the screen-reader tests; the access keys are
+// tried in tst_input_order.
 #include "tests/support/test_window.h"
 
 #include <QFontMetrics>
@@ -181,64 +183,6 @@ private slots:
         QCOMPARE(named, 99);
     }
 
-    void captionsAreAsWritten_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("Command1") << "Command1"
-                                  << "&Calculez la valeur";
-        QTest::newRow("Command2") << "Command2"
-                                  << "&Effacer les données";
-        QTest::newRow("Command3") << "Command3"
-                                  << "&Quitter";
-        QTest::newRow("Command4") << "Command4"
-                                  << "Redémarrer le programme";
-        QTest::newRow("Command5") << "Command5"
-                                  << "Informations";
-        QTest::newRow("Frame7") << "Frame7"
-                                << "Nombres d'anneaux à la résistance";
-        QTest::newRow("Option56") << "Option56"
-                                  << "4 anneaux";
-        QTest::newRow("Option57") << "Option57"
-                                  << "5 anneaux";
-        QTest::newRow("Option69") << "Option69"
-                                  << "6 anneaux";
-        QTest::newRow("Label3 power of ten") << "Label3"
-                                             << "10";
-        QTest::newRow("Label1 ends with a space") << "Label1"
-                                                  << "Ohm ";
-        QTest::newRow("Label2 ends with a space") << "Label2"
-                                                  << "kOhm ";
-        QTest::newRow("Label7") << "Label7"
-                                << "MOhm";
-        QTest::newRow("Label4 notice")
-            << "Label4"
-            << "Le cinquième et le sixième anneau différe suivant le fabricant. Consulter "
-               "donc votre vendeur pour savoir ce qui est indiquer avec ces anneaux.";
-        for (int band = 1; band <= 6; ++band) {
-            const QStringList options = bandOptions(band);
-            for (int row = 0; row < options.size(); ++row) {
-                const QString colour
-                    = band == 6 && row == 0 ? QStringLiteral("Noire") : colourNames().at(row);
-                QTest::addRow("band %d %s", band, qPrintable(colour)) << options.at(row) << colour;
-            }
-        }
-    }
-    void captionsAreAsWritten()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, caption);
-        QWidget &control = m_window.control(name);
-        if (auto *button = qobject_cast<QAbstractButton *>(&control))
-            QCOMPARE(button->text(), caption);
-        else if (auto *label = qobject_cast<QLabel *>(&control))
-            QCOMPARE(label->text(), caption);
-        else if (auto *frame = qobject_cast<QGroupBox *>(&control))
-            QCOMPARE(frame->title(), caption);
-        else
-            QFAIL("not a control with a caption");
-    }
-
     void theColoursStandInTheirFramesTopToBottom()
     {
         const QStringList frames { "Frame1", "Frame2", "Frame3", "Frame4", "Frame5", "Frame8" };
@@ -314,26 +258,6 @@ private slots:
     }
 
     // ---- keyboard ----------------------------------------------------------
-
-    void altCCalculates()
-    {
-        QTest::keyClick(&m_window.form(), Qt::Key_C, Qt::AltModifier);
-
-        QTRY_COMPARE(m_boxes.boxes().size(), 1);
-        QCOMPARE(m_boxes.boxes().first().text, zeroValueText());
-    }
-
-    void altECLears()
-    {
-        m_window.pick({ "Option4", "Option21" });
-
-        QTest::keyClick(&m_window.form(), Qt::Key_E, Qt::AltModifier);
-
-        QTRY_COMPARE(m_window.text("Text1"), QString());
-        QCOMPARE(m_window.text("Text2"), QString());
-        QCOMPARE(m_window.selectedColours(), QStringList());
-        QCOMPARE(m_window.fields(), zeroFields());
-    }
 
     void enterAndEscapeTriggerNoButton_data()
     {
