@@ -4,7 +4,7 @@
 // the source text is what the user reads, and `lupdate` lists every one of them.
 //
 // The words live in three tables, each beside what it describes:
-//   - layout.cpp: the captions of the controls and the window's title;
+//   - layout.h: the captions of the controls and the window's title;
 //   - accessibility.cpp: what a screen reader says for a control;
 //   - here: the frames' captions, the colours, the numbers and every message.
 // The first two mark their texts with QT_TRANSLATE_NOOP("Kirvalo", ...); the
