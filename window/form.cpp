@@ -184,8 +184,8 @@ Form::Form(QWidget *parent)
     }
     // Where a text box overlaps a label, the text box is drawn on top.
     for (const Widget &created : m_widgets)
-        if (auto *const *box = std::get_if<QLineEdit *>(&created))
-            (*box)->raise();
+        if (std::holds_alternative<QLineEdit *>(created))
+            std::get<QLineEdit *>(created)->raise();
     setTabOrder();
     applyAccessibleNames(*this);
     textBox("Text1")->setFocus();
