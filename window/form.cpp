@@ -188,27 +188,12 @@ Form::Form(QWidget *parent)
             std::get<QLineEdit *>(created)->raise();
     setTabOrder();
     applyAccessibleNames(*this);
-    textBox("Text1")->setFocus();
+    widget("Text1")->setFocus();
 }
 
 QWidget *Form::widget(layout::ControlId control) const
 {
     return std::visit([](QWidget *widget) { return widget; }, m_widgets[control.index()]);
-}
-
-QLineEdit *Form::textBox(layout::ControlId box) const
-{
-    return std::get<QLineEdit *>(m_widgets[box.index()]);
-}
-
-QGroupBox *Form::frame(layout::ControlId frame) const
-{
-    return std::get<QGroupBox *>(m_widgets[frame.index()]);
-}
-
-QRadioButton *Form::option(layout::ControlId option) const
-{
-    return std::get<QRadioButton *>(m_widgets[option.index()]);
 }
 
 Form::Widget Form::createControl(layout::ControlId control)

@@ -25,11 +25,13 @@ public:
     explicit Form(QWidget *parent = nullptr);
 
     QWidget *widget(layout::ControlId control) const;
-    // The widgets of the kinds whose own properties the handlers set; each
-    // asks for a control of its kind.
-    QLineEdit *textBox(layout::ControlId box) const;
-    QGroupBox *frame(layout::ControlId frame) const;
-    QRadioButton *option(layout::ControlId option) const;
+    // The widget as its own class, for the kinds whose own properties the
+    // handlers set: a text box's QLineEdit, a frame's QGroupBox, an option's
+    // QRadioButton.
+    template <class Class> Class *widget(layout::ControlId control) const
+    {
+        return std::get<Class *>(m_widgets[control.index()]);
+    }
 
 signals:
     // A command button was clicked, or the user selected an option that was not

@@ -42,10 +42,12 @@ consteval std::array<std::size_t, colourBandCount> frameRows()
 inline constexpr std::array<layout::ControlId, colourBandCount> frames
     = layout::controlsAt(frameRows());
 
+constexpr std::size_t colourOptionCount = colourBandCount * coloursPerBand;
+
 // Bands 1 to 6's options one after the other, each band's Noir to Or.
-consteval std::array<std::size_t, colourBandCount * coloursPerBand> optionRows()
+consteval std::array<std::size_t, colourOptionCount> optionRows()
 {
-    std::array<std::size_t, colourBandCount * coloursPerBand> rows {};
+    std::array<std::size_t, colourOptionCount> rows {};
     std::size_t found = 0;
     for (const layout::ControlId frame : frames) {
         int colour = 0;
@@ -68,7 +70,7 @@ consteval std::array<std::size_t, colourBandCount * coloursPerBand> optionRows()
     return rows;
 }
 
-inline constexpr std::array<layout::ControlId, colourBandCount *coloursPerBand> options
+inline constexpr std::array<layout::ControlId, colourOptionCount> options
     = layout::controlsAt(optionRows());
 
 // The boxes that echo the numbers of bands 1 to 4; bands 5 and 6 store none.

@@ -8,6 +8,7 @@
 #include "window/texts.h"
 
 #include <QScopedValueRollback>
+#include <algorithm>
 
 namespace kirvalo {
 
@@ -16,15 +17,6 @@ namespace {
 // A control whose Click runs a handler of its own name.
 struct ClickBinding
 {
-    consteval ClickBinding(layout::ControlId control, void (Handlers::*handler)())
-        : control(control)
-        , handler(handler)
-    {
-        if (control.row().kind != layout::Kind::CommandButton
-            && control.row().kind != layout::Kind::OptionButton)
-            throw "only a button or an option is clicked";
-    }
-
     layout::ControlId control;
     void (Handlers::*handler)();
 };
@@ -41,6 +33,13 @@ constexpr ClickBinding clickBindings[] = {
     { "Option57", &Handlers::Option57_Click },
     { "Option69", &Handlers::Option69_Click },
 };
+static_assert(std::ranges::all_of(clickBindings,
+                  [](const ClickBinding &binding) {
+                      const layout::Kind kind = binding.control.row().kind;
+                      return kind == layout::Kind::CommandButton
+                          || kind == layout::Kind::OptionButton;
+                  }),
+    "only a button or an option is clicked");
 
 layout::TextBoxId resultBox(ResultBox box)
 {

@@ -23,7 +23,7 @@ void WindowOperations::setClickRunner(std::function<void(layout::ControlId)> run
 
 void WindowOperations::setText(layout::TextBoxId box, const QString &text)
 {
-    m_form.textBox(box)->setText(text);
+    m_form.widget<QLineEdit>(box)->setText(text);
 }
 
 void WindowOperations::setValue(layout::OptionId option, bool selected)
@@ -33,7 +33,7 @@ void WindowOperations::setValue(layout::OptionId option, bool selected)
 
 void WindowOperations::select(layout::ControlId control, bool selected)
 {
-    QRadioButton *option = m_form.option(control);
+    QRadioButton *option = m_form.widget<QRadioButton>(control);
     if (option->isChecked() == selected)
         return;
     if (!selected) {
@@ -64,10 +64,10 @@ void WindowOperations::set(
     };
     switch (property) {
     case Property::Text:
-        m_form.textBox(control)->setText(text());
+        m_form.widget<QLineEdit>(control)->setText(text());
         break;
     case Property::Caption:
-        m_form.frame(control)->setTitle(text());
+        m_form.widget<QGroupBox>(control)->setTitle(text());
         break;
     case Property::Enabled:
         m_form.widget(control)->setEnabled(std::get<bool>(value));
@@ -76,7 +76,7 @@ void WindowOperations::set(
         m_form.widget(control)->setVisible(std::get<bool>(value));
         break;
     case Property::TabStop:
-        m_form.option(control)->setFocusPolicy(
+        m_form.widget<QRadioButton>(control)->setFocusPolicy(
             std::get<bool>(value) ? Qt::StrongFocus : Qt::ClickFocus);
         break;
     case Property::Value:
