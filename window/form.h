@@ -5,7 +5,7 @@
 // by control and leaves the rest to the handlers.
 #pragma once
 
-#include "window/layout.h"
+#include "window/control_id.h"
 
 #include <QWidget>
 #include <array>

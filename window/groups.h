@@ -7,7 +7,7 @@
 #pragma once
 
 #include "logic/colour_code.h"
-#include "window/layout.h"
+#include "window/control_id.h"
 
 #include <algorithm>
 #include <array>

@@ -5,7 +5,7 @@
 // a text, and a selection, which runs the option's handler, names one option.
 #pragma once
 
-#include "window/layout.h"
+#include "window/control_id.h"
 
 #include <array>
 #include <span>
