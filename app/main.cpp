@@ -6,6 +6,7 @@
 // (-reverse, -stylesheet, -platformpluginpath ...) changes the window, reads a
 // file or loads a plugin. On Linux the display and the platform come from the
 // environment (DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM).
+#include "window/accessibility_bus.h"
 #include "window/look.h"
 #include "window/main_window.h"
 #include "window/program_info.h"
@@ -40,5 +41,9 @@ int main(int, char *argv[])
     kirvalo::MainWindow window;
     window.load();
     window.form().show();
-    return application.exec();
+    const int status = application.exec();
+#ifdef KIRVALO_HAS_ACCESSIBILITY_BUS
+    kirvalo::waitForScreenReaderAnswers();
+#endif
+    return status;
 }

@@ -19,6 +19,12 @@ struct AccessibleText
 // The names and descriptions the window gives its controls.
 std::span<const AccessibleText> accessibleTexts();
 
+// Makes Qt read the form as the program's window, and its buttons and options
+// through the window's own interface. Qt keeps an object's interface once
+// made: run before the form has a title or a control. Running it again
+// changes nothing.
+void installAccessibleInterfaces();
+
 // Gives the form's controls their accessible names and descriptions; run once,
 // after the form has built its controls.
 void applyAccessibleNames(Form &form);

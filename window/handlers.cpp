@@ -74,6 +74,7 @@ std::span<const Handlers::NamedHandler> Handlers::clickHandlers()
 
 Handlers::Handlers(WindowOperations &operations)
     : m_ops(operations)
+    , m_input(operations.form(), [this] { return m_running; })
 {
     m_ops.setClickRunner([this](const QString &name) { click(name); });
     QObject::connect(&m_ops.form(), &Form::clicked, &m_ops.form(),
@@ -99,12 +100,16 @@ void Handlers::run(const QString &input, const std::function<void()> &handler)
         return;
     if (m_running)
         reportOverlap(input);
-    const QScopedValueRollback running(m_running, true);
-    try {
-        handler();
-    } catch (const RuntimeError &error) {
-        m_ops.showRuntimeError(error);
+    {
+        const QScopedValueRollback running(m_running, true);
+        try {
+            handler();
+        } catch (const RuntimeError &error) {
+            m_ops.showRuntimeError(error);
+        }
     }
+    if (!m_running)
+        m_input.handlerFinished();
 }
 
 void Handlers::dispatch(void (Handlers::*handler)())
