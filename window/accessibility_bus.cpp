@@ -22,8 +22,8 @@ void waitForScreenReaderAnswers()
     // A connection's messages leave in the order they were sent: once the bus
     // has answered this call, everything sent before it has gone out.
     bus.call(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
-                 QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus.Peer"),
-                 QStringLiteral("Ping")),
+                 QStringLiteral("/org/freedesktop/DBus"),
+                 QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")),
         QDBus::Block, answerMilliseconds);
 }
 

@@ -30,8 +30,8 @@ QString withoutAccessKeyMark(QString caption)
 AccessibleButton::AccessibleButton(QAbstractButton *button)
     : QAccessibleWidget(button, roleOf(button))
 {
-    addControllingSignal(button->isCheckable() ? QStringLiteral("toggled(bool)")
-                                               : QStringLiteral("clicked()"));
+    addControllingSignal(
+        button->isCheckable() ? QStringLiteral("toggled(bool)") : QStringLiteral("clicked()"));
 }
 
 QAbstractButton *AccessibleButton::button() const

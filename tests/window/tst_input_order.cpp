@@ -187,19 +187,16 @@ private slots:
             << QStringList({ zeroValue, "answered Valeur", "Text1=1" })
             << QStringList({ "Option2", "Option56" });
         QTest::newRow("zero value, Escape, Effacer")
-            << QStringList({ "Option22", "Option23" }) << "Command1" << Qt::Key_Escape
-            << "Command2"
+            << QStringList({ "Option22", "Option23" }) << "Command1" << Qt::Key_Escape << "Command2"
             << QStringList({ zeroValue, "answered Valeur", "Text2=", "Text3=" })
             << QStringList({ "Option56" });
         QTest::newRow("information, Return, Calculez")
             << QStringList() << "Command5" << Qt::Key_Return << "Command1"
-            << QStringList(
-                   { information, "answered Informations", zeroValue, "answered Valeur" })
+            << QStringList({ information, "answered Informations", zeroValue, "answered Valeur" })
             << QStringList({ "Option56" });
         QTest::newRow("zero value, Return, Informations")
             << QStringList() << "Command1" << Qt::Key_Return << "Command5"
-            << QStringList(
-                   { zeroValue, "answered Valeur", information, "answered Informations" })
+            << QStringList({ zeroValue, "answered Valeur", information, "answered Informations" })
             << QStringList({ "Option56" });
         QTest::newRow("zero value, Return, 6 anneaux")
             << QStringList() << "Command1" << Qt::Key_Return << "Option69"
