@@ -43,6 +43,8 @@ public:
     // The next box is answered by the key (Return or Escape), and the input
     // made at once behind it, in the box's event loop.
     void queueBehindNextAnswer(Qt::Key answer, std::function<void()> input);
+    // Forgets such input when no box has come to answer.
+    void forgetQueuedInput() { m_queued.reset(); }
 
     // The boxes read since start(), in the order they were shown.
     const QList<ShownBox> &boxes() const { return m_boxes; }
