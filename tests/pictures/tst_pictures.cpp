@@ -134,8 +134,8 @@ void TestPictures::bitmapHasItsSizeFormatAndGround()
     const QImage bmp = picture(name);
     QCOMPARE(bmp.size(), size);
     const int right = size.width() - 1, bottom = size.height() - 1;
-    for (const QPoint corner : { QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom),
-             QPoint(right, bottom) })
+    for (const QPoint corner :
+        { QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom) })
         QCOMPARE(bmp.pixel(corner), kGround);
 }
 

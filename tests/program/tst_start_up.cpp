@@ -32,8 +32,9 @@ void TestStartUp::qtSpeaksFrench_data()
 {
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("french");
-    QTest::newRow("undo") << "&Undo" << "&Annuler";
-    QTest::newRow("select all") << "Select All" << "Tout sélectionner";
+    QTest::newRow("undo") << QStringLiteral("&Undo") << QStringLiteral("&Annuler");
+    QTest::newRow("select all") << QStringLiteral("Select All")
+                                << QStringLiteral("Tout sélectionner");
 }
 
 void TestStartUp::qtSpeaksFrench()
