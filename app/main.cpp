@@ -6,10 +6,10 @@
 // (-reverse, -stylesheet, -platformpluginpath ...) changes the window, reads a
 // file or loads a plugin. On Linux the display and the platform come from the
 // environment (DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM).
+#include "app/start_up.h"
+#include "window/accessibility_bus.h"
 #include "window/look.h"
 #include "window/main_window.h"
-#include "window/program_info.h"
-#include "window/qt_catalogue.h"
 
 #include <QApplication>
 #include <iterator>
@@ -29,16 +29,15 @@ int main(int, char *argv[])
 #endif
     int qtArgumentCount = int(std::size(qtArguments)) - 1;
     QApplication application(qtArgumentCount, qtArguments);
-    QApplication::setApplicationName(QStringLiteral("Kirvalo"));
-    QApplication::setApplicationVersion(QString::fromLatin1(kirvalo::programVersion));
-    // Lets the desktop match the window to its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kirvalo"));
-    kirvalo::loadQtFrenchCatalogue(application);
-    kirvalo::applyWindowLook(application);
+    kirvalo::prepareApplication(application);
     fontConfiguration.wait();
 
     kirvalo::MainWindow window;
     window.load();
     window.form().show();
-    return application.exec();
+    const int status = application.exec();
+#ifdef KIRVALO_HAS_ACCESSIBILITY_BUS
+    kirvalo::waitForScreenReaderAnswers();
+#endif
+    return status;
 }

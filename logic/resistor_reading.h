@@ -5,8 +5,8 @@
 // The window keeps exactly these seven doubles, all zero when it opens, in this
 // declaration order: the three significant digits picked with bands 1 to 3, the
 // resistance in ohm, the power of ten picked with band 4, and the resistance again
-// in kilo-ohm and in mega-ohm. The order is part of the contract (the tests pin it
-// with offsetof), so new members go nowhere in the middle of this list.
+// in kilo-ohm and in mega-ohm. The order is part of the contract (tst_resistor_reading
+// pins it), so new members go nowhere in the middle of this list.
 //
 // A reading is plain data. Picking a colour writes one digit or the exponent
 // (see colour_code.h); the calculate button turns the digits and the exponent into

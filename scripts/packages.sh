@@ -6,17 +6,17 @@
 build_packages=(g++ cmake make qt6-base-dev libgl-dev libfontconfig-dev fonts-liberation2
     qt6-translations-l10n)
 # ... and what the tests need on top: the packaging checks validate the desktop
-# entry and metainfo, build the Debian package and check it with lintian, read
-# the manual pages (the French one in a French locale, made with locales) and
-# compile the Windows resources; clang-format checks that the tree follows
-# .clang-format; the screen-reader test runs the program on a private X display
-# and D-Bus session with the AT-SPI bus, and reads it through pyatspi; the
-# ignored-options test finds the program's window on a private X display and
-# photographs it (xdotool, xwininfo, xwd); lupdate (from qt6-l10n-tools) lists
-# the words the window shows.
+# entry and metainfo (python3 reads the metainfo), build the Debian package and
+# check it with lintian, read the manual pages (the French one in a French
+# locale, made with locales) and compile the Windows resources; clang-format
+# checks that the tree follows .clang-format; the screen-reader test runs the
+# program on a private X display and D-Bus session with the AT-SPI bus, and
+# reads it through pyatspi; the ignored-options test finds the program's window
+# on a private X display and photographs it (xdotool, xwininfo, xwd); lupdate
+# (from qt6-l10n-tools) lists the words the window shows.
 test_packages=(desktop-file-utils appstream dpkg-dev file binutils-mingw-w64-x86-64 clang-format
     lintian man-db locales xvfb dbus-daemon dbus-bin at-spi2-core python3-pyatspi procps
-    xdotool x11-utils x11-apps qt6-l10n-tools)
+    xdotool x11-utils x11-apps qt6-l10n-tools python3)
 # ... and what scripts/package.sh needs on top of the build packages.
 package_packages=(dpkg-dev file)
 # ... and what scripts/windows.sh needs to cross-build the Windows program:

@@ -1,5 +1,7 @@
 #include "window/accessibility.h"
 
+#include "window/accessible_button.h"
+#include "window/buttons.h"
 #include "window/form.h"
 #include "window/groups.h"
 #include "window/texts.h"
@@ -42,22 +44,24 @@ constexpr AccessibleText texts[] = {
 // clang-format on
 
 // Qt reads a plain top-level widget as a client area; the form is the
-// program's window, and a reader should announce it as one, by its title.
-// Installed before any widget exists, as Qt keeps an object's interface once made.
+// program's window, and a reader should announce it as one, by its title. The
+// buttons and options get the window's own interface (accessible_button.h).
 QAccessibleInterface *windowInterface(const QString &className, QObject *object)
 {
-    if (className == QLatin1String(Form::staticMetaObject.className()) && object->isWidgetType())
+    if (className == QLatin1String(Form::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    if (className == QLatin1String(CommandButton::staticMetaObject.className())
+        || className == QLatin1String(OptionButton::staticMetaObject.className()))
+        return new AccessibleButton(static_cast<QAbstractButton *>(object));
     return nullptr;
 }
 
-void installWindowInterface()
+} // namespace
+
+void installAccessibleInterfaces()
 {
     QAccessible::installFactory(windowInterface);
 }
-Q_CONSTRUCTOR_FUNCTION(installWindowInterface)
-
-} // namespace
 
 void applyAccessibleNames(Form &form)
 {

@@ -7,6 +7,12 @@ namespace kirvalo {
 
 class Form;
 
+// Makes Qt read the form as the program's window, and its buttons and options
+// through the window's own interface. Qt keeps an object's interface once
+// made: run before the form has a title or a control. Running it again
+// changes nothing.
+void installAccessibleInterfaces();
+
 // Gives the form's controls their accessible names and descriptions; run once,
 // after the form has built its controls.
 void applyAccessibleNames(Form &form);

@@ -2,6 +2,7 @@
 
 #include "resources/embedded_pictures.h"
 #include "window/accessibility.h"
+#include "window/buttons.h"
 #include "window/groups.h"
 #include "window/texts.h"
 
@@ -11,9 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QShortcutEvent>
 #include <algorithm>
 #include <climits>
 #include <vector>
@@ -112,42 +110,6 @@ QLabel *createImage(QWidget *parent, const char *picture)
     return image;
 }
 
-// An option of a frame. Qt moves the tab stop of an exclusive group to the
-// option that last took the focus and takes it from all the others; here each
-// option keeps the tab stop the window gives it, so that Tab visits every
-// enabled option that has one.
-class OptionButton : public QRadioButton
-{
-public:
-    using QRadioButton::QRadioButton;
-
-protected:
-    void focusInEvent(QFocusEvent *event) override { QWidget::focusInEvent(event); }
-};
-
-// A command button whose access key (Alt and the underlined letter) clicks it
-// at once, as the mouse does: the handler has run to its end before the next
-// key or click is handled. Qt's own buttons press down on the key and click a
-// tenth of a second later from a timer, letting input made meanwhile run
-// first, or inside the handler's message box. While the handler runs the
-// button is drawn up, as it is after a mouse click.
-class CommandButton : public QPushButton
-{
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    bool event(QEvent *event) override
-    {
-        if (event->type() == QEvent::Shortcut
-            && !static_cast<QShortcutEvent *>(event)->isAmbiguous()) {
-            click();
-            return true;
-        }
-        return QPushButton::event(event);
-    }
-};
-
 QPushButton *createCommandButton(QWidget *parent, const QString &caption)
 {
     auto *button = new CommandButton(caption, parent);
@@ -162,6 +124,7 @@ QPushButton *createCommandButton(QWidget *parent, const QString &caption)
 Form::Form(QWidget *parent)
     : QWidget(parent)
 {
+    installAccessibleInterfaces();
     setObjectName(QString::fromLatin1(layout::window.name));
     setWindowTitle(Texts::tr(layout::window.title));
     setWindowIcon(

@@ -82,6 +82,7 @@ void reportOverlap(const QString &input)
 
 Handlers::Handlers(WindowOperations &operations)
     : m_ops(operations)
+    , m_input(operations.form(), [this] { return m_running; })
 {
     for (const ClickBinding &binding : clickBindings)
         m_clickHandlers[binding.control.index()]
@@ -111,12 +112,16 @@ void Handlers::run(const QString &input, const std::function<void()> &handler)
         return;
     if (m_running)
         reportOverlap(input);
-    const QScopedValueRollback running(m_running, true);
-    try {
-        handler();
-    } catch (const RuntimeError &error) {
-        m_ops.showRuntimeError(error);
+    {
+        const QScopedValueRollback running(m_running, true);
+        try {
+            handler();
+        } catch (const RuntimeError &error) {
+            m_ops.showRuntimeError(error);
+        }
     }
+    if (!m_running)
+        m_input.handlerFinished();
 }
 
 void Handlers::dispatch(void (Handlers::*handler)())

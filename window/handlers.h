@@ -5,18 +5,19 @@
 // The 41 colour handlers are one function driven by the colour code: a colour
 // stores its number in its band's field and shows it in the band's echo box.
 //
-// One handler at a time: input (a key, a click, a timer) that starts a handler
-// while another is still running, from inside its message box for instance,
-// breaks the window's rule that each handler runs to its end before the next
-// input is handled. Builds configured with KIRVALO_CHECK_HANDLER_ORDER (the
-// test builds) stop there with a message; the shipped program warns and runs
-// it. A handler that a setting runs from code (selecting an option) is part
-// of the running one. Once Quit has ended the program, input still waiting
-// runs no handler.
+// One handler at a time: input that comes while a handler runs waits its
+// turn in the input queue (input_queue.h). Anything that still starts a
+// handler while another is running breaks the window's rule that each
+// handler runs to its end before the next input is handled. Builds configured
+// with KIRVALO_CHECK_HANDLER_ORDER (the test builds) stop there with a
+// message; the shipped program warns and runs it. A handler that a setting
+// runs from code (selecting an option) is part of the running one. Once Quit
+// has ended the program, input still waiting runs no handler.
 #pragma once
 
 #include "logic/colour_code.h"
 #include "logic/resistor_reading.h"
+#include "window/input_queue.h"
 #include "window/operations.h"
 
 #include <array>
@@ -60,6 +61,7 @@ private:
     // empty for a control that has none.
     std::array<std::function<void()>, layout::controls.size()> m_clickHandlers;
     bool m_running = false;
+    InputQueue m_input;
 };
 
 } // namespace kirvalo

@@ -3,26 +3,30 @@ pyatspi, the AT-SPI client library that Orca is written on.
 
 Reads the application, its window, the band-count group, the six band groups
 with every colour, the boxes and the buttons, with their French names and
-roles, and prints what it read. Then uses the window by AT-SPI actions alone:
+roles, and prints what it read. Then uses the window by AT-SPI actions:
 "Calculez la valeur" with nothing chosen opens the zero-value message box,
-which is read and closed by its button; "5 anneaux" and Brun, Noir, Noir,
-Rouge in bands 1 to 4 give 10000 / 10 / 0,01 in the three result boxes, read
-through the Text interface; "Quitter" ends the program.
+which is read and closed by its button; while that box is open, presses and
+toggles on the window start nothing; "5 anneaux" and Brun, Noir, Noir, Rouge
+in bands 1 to 4 give 10000 / 10 / 0,01 in the three result boxes, read
+through the Text interface; a press on "Calculez la valeur" followed at once
+by a real click on "Effacer les données" runs them in that order; "Quitter"
+ends the program.
 
-Run by check_screen_reader_path.sh, which starts the bus and the program.
+Run by run_with_screen_reader.sh, which starts the bus and the program.
 """
 
 import sys
 import time
+from pathlib import Path
 
 import pyatspi
-from gi.repository import GLib
 
-# Generous: the program may start under the sanitizers on a busy machine.
-TIMEOUT_SECONDS = 60
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "support"))
+from atspi_client import (  # noqa: E402
+    BAND_COUNT_GROUP, Failure, answer_box, box_button, box_text, button, check, child,
+    click_at, describe, do_action, has_state, message_box, message_boxes, open_application,
+    option, text_of, wait_for, within, xdotool)
 
-WINDOW_TITLE = "Kirvalo! - Create by Marquelin"
-BAND_COUNT_GROUP = "Nombres d'anneaux à la résistance"
 BAND_COUNTS = ["4 anneaux", "5 anneaux", "6 anneaux"]
 COLOURS = ["Noir", "Brun", "Rouge", "Orange", "Jaune", "Vert", "Bleu", "Violet", "Gris",
            "Blanc", "Or"]
@@ -37,91 +41,10 @@ BUTTONS = ["Calculez la valeur", "Effacer les données", "Redémarrer le program
 # is never a digit), eleven in band 4, none in bands 5 and 6.
 CHOOSABLE_COLOURS = 41
 
-# Qt's English descriptions of its actions, which its French catalogue replaces.
-ENGLISH_ACTION_DESCRIPTIONS = {"Triggers the action", "Toggles the state", "Gives the focus"}
 
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-def wait_for(what, probe):
-    """Asks probe until it answers something, for at most TIMEOUT_SECONDS."""
-    deadline = time.monotonic() + TIMEOUT_SECONDS
-    while True:
-        try:
-            found = probe()
-        except GLib.GError:  # the object left the bus meanwhile
-            found = None
-        if found:
-            return found
-        if time.monotonic() > deadline:
-            raise Failure(f"{what} did not come within {TIMEOUT_SECONDS} s")
-        time.sleep(0.05)
-
-
-def children(parent, role, name):
-    return [c for c in parent if c is not None and c.getRole() == role and c.name == name]
-
-
-def child(parent, role, name):
-    matches = children(parent, role, name)
-    check(len(matches) == 1,
-          f"{parent.name!r} has {len(matches)} {role} named {name!r} instead of one")
-    return matches[0]
-
-
-def has_state(accessible, state):
-    return accessible.getState().contains(state)
-
-
-def text_of(accessible):
-    text = accessible.queryText()
-    return text.getText(0, text.characterCount)
-
-
-def do_action(accessible, action_name):
-    """Runs the named action, as a screen reader's default action does."""
-    actions = accessible.queryAction()
-    names = [actions.getName(i) for i in range(actions.nActions)]
-    check(action_name in names,
-          f"{accessible.name!r} offers {names}, not {action_name!r}")
-    for i in range(actions.nActions):
-        description = actions.getDescription(i)
-        check(description not in ENGLISH_ACTION_DESCRIPTIONS,
-              f"{accessible.name!r}: action {names[i]!r} is described in English: {description!r}")
-    check(actions.doAction(names.index(action_name)), f"{accessible.name!r}: {action_name} refused")
-
-
-def describe(accessible):
-    states = []
-    if has_state(accessible, pyatspi.STATE_CHECKED):
-        states.append("checked")
-    if not has_state(accessible, pyatspi.STATE_SENSITIVE):
-        states.append("disabled")
-    suffix = f" ({', '.join(states)})" if states else ""
-    return f"{accessible.getRoleName()} {accessible.name!r}{suffix}"
-
-
-def find_application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for application in desktop:
-        if application is not None and application.name == "Kirvalo":
-            return application
-    return None
-
-
-def read_window(application, read):
-    """Checks every group, colour, box and button; returns the window."""
-    check(application.getRole() == pyatspi.ROLE_APPLICATION, "Kirvalo is not an application")
+def read_window(application, window, read):
+    """Checks every group, colour, box and button."""
     read.append(describe(application))
-    wait_for("the window", lambda: children(application, pyatspi.ROLE_FRAME, WINDOW_TITLE))
-    window = child(application, pyatspi.ROLE_FRAME, WINDOW_TITLE)
     read.append("  " + describe(window))
 
     band_count = child(window, pyatspi.ROLE_PANEL, BAND_COUNT_GROUP)
@@ -152,22 +75,6 @@ def read_window(application, read):
         read.append(f"    {describe(box)}: {text_of(box)!r}")
     for name in BUTTONS:
         read.append("    " + describe(child(window, pyatspi.ROLE_PUSH_BUTTON, name)))
-    return window
-
-
-def message_box(application):
-    boxes = [c for c in application
-             if c is not None and c.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)]
-    return boxes[0] if len(boxes) == 1 else None
-
-
-def within(accessible):
-    """The accessible and everything under it, depth first."""
-    found = [accessible]
-    for c in accessible:
-        if c is not None:
-            found += within(c)
-    return found
 
 
 def answer_zero_value_box(application, window, read):
@@ -177,10 +84,43 @@ def answer_zero_value_box(application, window, read):
     read.append(f"  {describe(box)}: {[t for t in texts[1:] if t]}")
     check(box.name == "Valeur", f"the message box is titled {box.name!r}")
     check("Entrez des données supérieur à 0" in texts, f"the message box reads {texts}")
-    buttons = [a for a in within(box) if a.getRole() == pyatspi.ROLE_PUSH_BUTTON]
-    check(len(buttons) == 1, f"the message box has {len(buttons)} buttons")
-    do_action(buttons[0], "Press")
+    do_action(box_button(box), "Press")
     wait_for("the message box to close", lambda: message_box(application) is None)
+
+
+def nothing_while_box_is_open(application, window, read):
+    """Actions on the window while the zero-value box is open start nothing,
+    as clicks on the blocked window do: no second box, no selection, and the
+    program goes on."""
+    do_action(button(window, "Calculez la valeur"), "Press")
+    wait_for("the zero-value message box", lambda: message_box(application))
+    for name in ["Informations", "Effacer les données", "Quitter"]:
+        do_action(button(window, name), "Press")
+    brown = option(window, "Anneau 1", "Brun")
+    six_bands = option(window, BAND_COUNT_GROUP, "6 anneaux")
+    do_action(brown, "Toggle")
+    do_action(six_bands, "Toggle")
+    # What Qt's own buttons would do comes within a tenth of a second.
+    time.sleep(0.5)
+    boxes = message_boxes(application)
+    check([box.name for box in boxes] == ["Valeur"],
+          f"the open boxes are {[box.name for box in boxes]} instead of the zero-value box alone")
+    answer_box(application, "Valeur")
+    check(not has_state(brown, pyatspi.STATE_CHECKED), "band 1's Brun was chosen behind the box")
+    check(not has_state(six_bands, pyatspi.STATE_CHECKED), "6 anneaux was chosen behind the box")
+    read.append("  Informations, Effacer, Quitter, Brun and 6 anneaux behind the box: nothing")
+
+
+def press_then_click(application, window, read):
+    """A press through the screen reader, then at once a real click: they run
+    in that order. Calculez shows the value, then Effacer clears it; the other
+    way round, Calculez would find nothing and open the zero-value box."""
+    do_action(button(window, "Calculez la valeur"), "Press")
+    xdotool(*click_at(button(window, "Effacer les données")))
+    wait_for("Effacer to clear the result", lambda: box_text(window, "Valeur en ohms") == "")
+    time.sleep(0.5)
+    check(not message_boxes(application), "a box opened: Effacer ran before Calculez")
+    read.append("  Press on Calculez, then a click on Effacer: the result shown, then cleared")
 
 
 def choose(group, name):
@@ -210,14 +150,13 @@ def calculate(window, read):
 def main():
     read = []
     try:
-        application = wait_for("Kirvalo on the accessibility bus", find_application)
-        # Every question goes to the program: nothing is answered from a cache
-        # that an event might not have refreshed yet.
-        application.setCacheMask(pyatspi.cache.NONE)
-        window = read_window(application, read)
+        application, window = open_application()
+        read_window(application, window, read)
         read.append("Actions:")
         answer_zero_value_box(application, window, read)
+        nothing_while_box_is_open(application, window, read)
         calculate(window, read)
+        press_then_click(application, window, read)
         do_action(child(window, pyatspi.ROLE_PUSH_BUTTON, "Quitter"), "Press")
     except Failure as failure:
         print("\n".join(read))

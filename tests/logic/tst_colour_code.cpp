@@ -11,13 +11,13 @@ Q_DECLARE_METATYPE(kirvalo::Colour)
 namespace {
 
 // "0 1 2 - -1" -> the numbers of a band's colours, Noir to Or, "-" for a colour
-// without one.
+// without one; written with every digit a double holds, so 9 is not 9.0000001.
 QStringList numbersOfBand(int band)
 {
     QStringList numbers;
     for (int colour = 0; colour < kirvalo::coloursPerBand; ++colour) {
         const std::optional<double> number = kirvalo::colourNumber(band, Colour(colour));
-        numbers << (number ? QString::number(*number) : QStringLiteral("-"));
+        numbers << (number ? QString::number(*number, 'g', 17) : QStringLiteral("-"));
     }
     return numbers;
 }
@@ -29,54 +29,11 @@ class TestColourCode : public QObject
     Q_OBJECT
 
 private slots:
-    void colourNumber_data();
-    void colourNumber();
     void numbersOfEveryBand_data();
     void numbersOfEveryBand();
-    void bandFields();
     void applyColourWritesOnlyItsBandsField_data();
     void applyColourWritesOnlyItsBandsField();
 };
-
-void TestColourCode::colourNumber_data()
-{
-    QTest::addColumn<int>("band");
-    QTest::addColumn<Colour>("colour");
-    QTest::addColumn<bool>("hasNumber");
-    QTest::addColumn<double>("number");
-
-    const double none = 0;
-    QTest::newRow("band 1 black is 0") << 1 << Colour::Noir << true << 0.0;
-    QTest::newRow("band 1 white is 9") << 1 << Colour::Blanc << true << 9.0;
-    QTest::newRow("band 1 gold has no number") << 1 << Colour::Or << false << none;
-    QTest::newRow("band 2 black is 0") << 2 << Colour::Noir << true << 0.0;
-    QTest::newRow("band 2 white") << 2 << Colour::Blanc << true << 9.0;
-    QTest::newRow("band 2 gold has no number") << 2 << Colour::Or << false << none;
-    QTest::newRow("band 3 violet is 7") << 3 << Colour::Violet << true << 7.0;
-    QTest::newRow("band 4 brown is 1") << 4 << Colour::Brun << true << 1.0;
-    QTest::newRow("band 4 gold is -1") << 4 << Colour::Or << true << -1.0;
-    QTest::newRow("band 5 red has no number") << 5 << Colour::Rouge << false << none;
-    QTest::newRow("band 5 gold has no number") << 5 << Colour::Or << false << none;
-    QTest::newRow("band 5 green has no number") << 5 << Colour::Vert << false << none;
-    QTest::newRow("band 6 black has no number") << 6 << Colour::Noir << false << none;
-    QTest::newRow("band 6 yellow has no number") << 6 << Colour::Jaune << false << none;
-    QTest::newRow("band 6 gold has no number") << 6 << Colour::Or << false << none;
-    QTest::newRow("band 0 does not exist") << 0 << Colour::Brun << false << none;
-    QTest::newRow("band 7 does not exist") << 7 << Colour::Brun << false << none;
-}
-
-void TestColourCode::colourNumber()
-{
-    QFETCH(int, band);
-    QFETCH(Colour, colour);
-    QFETCH(bool, hasNumber);
-    QFETCH(double, number);
-
-    const std::optional<double> actual = kirvalo::colourNumber(band, colour);
-    QCOMPARE(actual.has_value(), hasNumber);
-    if (hasNumber)
-        COMPARE_EXACT(*actual, number);
-}
 
 void TestColourCode::numbersOfEveryBand_data()
 {
@@ -93,6 +50,8 @@ void TestColourCode::numbersOfEveryBand_data()
         << 4 << QStringList { "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "-1" };
     QTest::newRow("band 5, tolerance, no numbers") << 5 << nothing;
     QTest::newRow("band 6, temperature coefficient, no numbers") << 6 << nothing;
+    QTest::newRow("band 0 does not exist") << 0 << nothing;
+    QTest::newRow("band 7 does not exist") << 7 << nothing;
 }
 
 void TestColourCode::numbersOfEveryBand()
@@ -100,18 +59,6 @@ void TestColourCode::numbersOfEveryBand()
     QFETCH(int, band);
     QFETCH(QStringList, numbers);
     QCOMPARE(numbersOfBand(band), numbers);
-}
-
-void TestColourCode::bandFields()
-{
-    QVERIFY(kirvalo::bandField(1) == &ResistorReading::Band1Digit);
-    QVERIFY(kirvalo::bandField(2) == &ResistorReading::Band2Digit);
-    QVERIFY(kirvalo::bandField(3) == &ResistorReading::Band3Digit);
-    QVERIFY(kirvalo::bandField(4) == &ResistorReading::MultiplierExponent);
-    QVERIFY(kirvalo::bandField(5) == nullptr);
-    QVERIFY(kirvalo::bandField(6) == nullptr);
-    QVERIFY(kirvalo::bandField(0) == nullptr);
-    QVERIFY(kirvalo::bandField(7) == nullptr);
 }
 
 void TestColourCode::applyColourWritesOnlyItsBandsField_data()

@@ -2,19 +2,20 @@
 #include "logic_test_support.h"
 
 #include <QTest>
-#include <cstddef>
-#include <type_traits>
 
 using kirvalo::ResistorReading;
 
-static_assert(std::is_same_v<decltype(ResistorReading::Band1Digit), double>);
-static_assert(std::is_same_v<decltype(ResistorReading::Band2Digit), double>);
-static_assert(std::is_same_v<decltype(ResistorReading::Band3Digit), double>);
-static_assert(std::is_same_v<decltype(ResistorReading::ValueOhm), double>);
-static_assert(std::is_same_v<decltype(ResistorReading::MultiplierExponent), double>);
-static_assert(std::is_same_v<decltype(ResistorReading::ValueKiloOhm), double>);
-static_assert(std::is_same_v<decltype(ResistorReading::ValueMegaOhm), double>);
-static_assert(std::is_standard_layout_v<ResistorReading>);
+// The seven fields in their declaration order, each a double: designated
+// initializers must follow the declaration order, and 1e300 fits neither an
+// integer nor a float without narrowing. Nothing else is in the record.
+constexpr ResistorReading inDeclarationOrder { .Band1Digit = 1e300,
+    .Band2Digit = 1e300,
+    .Band3Digit = 1e300,
+    .ValueOhm = 1e300,
+    .MultiplierExponent = 1e300,
+    .ValueKiloOhm = 1e300,
+    .ValueMegaOhm = 1e300 };
+static_assert(sizeof(ResistorReading) == 7 * sizeof(double));
 
 class TestResistorReading : public QObject
 {
@@ -22,7 +23,6 @@ class TestResistorReading : public QObject
 
 private slots:
     void allSevenAreZeroAtCreation();
-    void sevenDoublesInDeclarationOrder();
 };
 
 void TestResistorReading::allSevenAreZeroAtCreation()
@@ -35,19 +35,6 @@ void TestResistorReading::allSevenAreZeroAtCreation()
     COMPARE_EXACT(reading.MultiplierExponent, 0.0);
     COMPARE_EXACT(reading.ValueKiloOhm, 0.0);
     COMPARE_EXACT(reading.ValueMegaOhm, 0.0);
-}
-
-void TestResistorReading::sevenDoublesInDeclarationOrder()
-{
-    // Seven doubles one after the other, nothing else in between or after.
-    QCOMPARE(offsetof(ResistorReading, Band1Digit), 0 * sizeof(double));
-    QCOMPARE(offsetof(ResistorReading, Band2Digit), 1 * sizeof(double));
-    QCOMPARE(offsetof(ResistorReading, Band3Digit), 2 * sizeof(double));
-    QCOMPARE(offsetof(ResistorReading, ValueOhm), 3 * sizeof(double));
-    QCOMPARE(offsetof(ResistorReading, MultiplierExponent), 4 * sizeof(double));
-    QCOMPARE(offsetof(ResistorReading, ValueKiloOhm), 5 * sizeof(double));
-    QCOMPARE(offsetof(ResistorReading, ValueMegaOhm), 6 * sizeof(double));
-    QCOMPARE(sizeof(ResistorReading), 7 * sizeof(double));
 }
 
 QTEST_GUILESS_MAIN(TestResistorReading)

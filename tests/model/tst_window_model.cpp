@@ -3,7 +3,8 @@
 // action the window must look and hold exactly what the model says. Some
 // actions are bursts, input that comes faster than the window handles it: an
 // access key and at once a click, two clicks with no event handled between
-// them, an access key held down. After a burst the window must be what the
+// them, an access key held down, a box answered by a key with a click queued
+// at once behind the answer. After a burst the window must be what the
 // model makes of the same input, one action after the other in its order.
 //
 // KIRVALO_RANDOM_START sets the random start value (fixed for CI) and
@@ -94,6 +95,7 @@ enum class Action {
     KeyThenClick,
     TwoClicks,
     HeldKey,
+    AnswerThenClick,
 };
 
 struct Weighted
@@ -115,6 +117,7 @@ constexpr Weighted actionWeights[] = {
     { Action::KeyThenClick, 8 },
     { Action::TwoClicks, 8 },
     { Action::HeldKey, 4 },
+    { Action::AnswerThenClick, 8 },
 };
 
 // The most repeats of a held key: the keyboard repeats some 25 times a second.
@@ -162,6 +165,9 @@ private:
     static QString firstDifference(Window &window, const model::State &expected);
     static bool activate(Window &window);
     static QString click(Window &window, model::WindowModel &expected, QWidget *control);
+    static void clickInModel(Window &window, model::WindowModel &expected, QWidget *control);
+    static QString clickBehindAnswer(Window &window, model::WindowModel &expected,
+        windowtest::MessageBoxReader &reader, QPushButton *opener, Qt::Key answer, QWidget *behind);
     static QString pressAccessKey(Window &window, model::WindowModel &expected, Qt::Key key);
     static QString holdAccessKey(
         Window &window, model::WindowModel &expected, Qt::Key key, int repeats);
@@ -315,6 +321,12 @@ bool TestWindowModel::activate(Window &window)
 QString TestWindowModel::click(Window &window, model::WindowModel &expected, QWidget *control)
 {
     QTest::mouseClick(control, Qt::LeftButton);
+    clickInModel(window, expected, control);
+    return QStringLiteral("click %1").arg(control->objectName());
+}
+
+void TestWindowModel::clickInModel(Window &window, model::WindowModel &expected, QWidget *control)
+{
     if (auto place = window.optionPlace.constFind(control); place != window.optionPlace.cend())
         expected.clickOption(place->first, place->second);
     else if (control == window.calculate)
@@ -325,7 +337,30 @@ QString TestWindowModel::click(Window &window, model::WindowModel &expected, QWi
         expected.restart();
     else if (control == window.information)
         expected.information();
-    return QStringLiteral("click %1").arg(control->objectName());
+}
+
+// A click on the opener; when it opens a box, the box is answered by the key
+// and a click on the other control made at once behind the answer, inside the
+// box's event loop. In the model, the opener's click and then the other one,
+// whether a box came or not.
+QString TestWindowModel::clickBehindAnswer(Window &window, model::WindowModel &expected,
+    windowtest::MessageBoxReader &reader, QPushButton *opener, Qt::Key answer, QWidget *behind)
+{
+    bool queued = false;
+    reader.queueBehindNextAnswer(answer, [behind, &queued] {
+        QTest::mouseClick(behind, Qt::LeftButton);
+        queued = true;
+    });
+    QString what = click(window, expected, opener);
+    if (queued) {
+        what += answer == Qt::Key_Return ? QStringLiteral(", Return") : QStringLiteral(", Escape");
+        what += QStringLiteral(" and at once click %1").arg(behind->objectName());
+        clickInModel(window, expected, behind);
+    } else {
+        reader.forgetQueuedInput();
+        what += QStringLiteral(", no box, ") + click(window, expected, behind);
+    }
+    return what;
 }
 
 // Alt+C or Alt+E pressed and released where the focus is, and its button's
@@ -410,7 +445,7 @@ void TestWindowModel::randomUserActionsMatchTheModel()
     // What the run did, told at its end: a run that never selects, calculates
     // or opens a box proves little.
     int selections = 0, resultsShown = 0, boxes = 0, shortcuts = 0, typings = 0;
-    int keysThenClicks = 0, clickPairs = 0, heldKeys = 0;
+    int keysThenClicks = 0, clickPairs = 0, heldKeys = 0, answersThenClicks = 0;
     for (int number = 1; number <= actions; ++number) {
         int pick = below(weightSum);
         Action action = actionWeights[0].action;
@@ -456,6 +491,11 @@ void TestWindowModel::randomUserActionsMatchTheModel()
             what += QStringLiteral(", at once ") + click(window, expected, anyControl());
             break;
         }
+        case Action::AnswerThenClick:
+            what = clickBehindAnswer(window, expected, reader,
+                below(2) ? window.calculate : window.information,
+                below(2) ? Qt::Key_Return : Qt::Key_Escape, anyControl());
+            break;
         case Action::HeldKey:
             QVERIFY2(activate(window), "the window could not be made active");
             what = holdAccessKey(
@@ -510,6 +550,7 @@ void TestWindowModel::randomUserActionsMatchTheModel()
         keysThenClicks += action == Action::KeyThenClick;
         clickPairs += action == Action::TwoClicks;
         heldKeys += action == Action::HeldKey;
+        answersThenClicks += what.contains(QLatin1String(" and at once click "));
         typings += action == Action::Type;
         selections += before.selectedRow != expected.state().selectedRow;
         resultsShown += before.texts[model::Ohm] != expected.state().texts[model::Ohm];
@@ -527,9 +568,10 @@ void TestWindowModel::randomUserActionsMatchTheModel()
     }
     qInfo(
         "%d actions: %d changed a selection, %d showed a new result, %d message boxes, "
-        "%d shortcuts, %d typings; bursts: %d keys then a click, %d pairs of clicks, %d held keys",
+        "%d shortcuts, %d typings; bursts: %d keys then a click, %d pairs of clicks, %d held keys, "
+        "%d boxes answered with a click queued behind",
         actions, selections, resultsShown, boxes, shortcuts, typings, keysThenClicks, clickPairs,
-        heldKeys);
+        heldKeys, answersThenClicks);
 }
 
 QTEST_MAIN(TestWindowModel)

@@ -25,6 +25,14 @@ const QStringList &colourNames()
     return names;
 }
 
+QStringList colourCaptions(int band)
+{
+    QStringList captions = colourNames();
+    if (band == 6)
+        captions.first() = QStringLiteral("Noire");
+    return captions;
+}
+
 QStringList bandOptions(int band)
 {
     switch (band) {

@@ -16,6 +16,11 @@ void MessageBoxReader::start()
     m_started = true;
 }
 
+void MessageBoxReader::queueBehindNextAnswer(Qt::Key answer, std::function<void()> input)
+{
+    m_queued = QueuedInput { answer, std::move(input) };
+}
+
 void MessageBoxReader::stop()
 {
     if (m_started)
@@ -48,8 +53,12 @@ void MessageBoxReader::readAndClose(QWidget *modal)
         shown.buttonCount = int(box->buttons().size());
         shown.standardButtons = box->standardButtons();
         m_boxes.append(shown);
-        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+        if (const std::optional<QueuedInput> queued = std::exchange(m_queued, std::nullopt)) {
+            QTest::keyClick(box, queued->answer);
+            queued->input();
+        } else if (QAbstractButton *ok = box->button(QMessageBox::Ok)) {
             QTest::mouseClick(ok, Qt::LeftButton);
+        }
     } else {
         m_boxes.append(shown);
     }

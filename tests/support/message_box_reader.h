@@ -4,12 +4,20 @@
 // box with its OK button, as the user would. A box that should not have opened
 // is read and closed all the same, so a test fails on what it finds instead of
 // hanging.
+//
+// A test may also have the next box answered by a key, and input made at once
+// behind that answer: Qt delivers window-system input in one pass, so a click
+// that a user queued behind the answer reaches the window inside the box's
+// event loop, once the box has closed and before the handler that opened it
+// has returned. The reader makes that input there.
 #pragma once
 
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
+#include <functional>
+#include <optional>
 #include <utility>
 
 namespace windowtest {
@@ -32,6 +40,12 @@ public:
     void start();
     void stop();
 
+    // The next box is answered by the key (Return or Escape), and the input
+    // made at once behind it, in the box's event loop.
+    void queueBehindNextAnswer(Qt::Key answer, std::function<void()> input);
+    // Forgets such input when no box has come to answer.
+    void forgetQueuedInput() { m_queued.reset(); }
+
     // The boxes read since start(), in the order they were shown.
     const QList<ShownBox> &boxes() const { return m_boxes; }
     // The same, forgetting them.
@@ -43,7 +57,14 @@ protected:
 private:
     void readAndClose(QWidget *modal);
 
+    struct QueuedInput
+    {
+        Qt::Key answer;
+        std::function<void()> input;
+    };
+
     QList<ShownBox> m_boxes;
+    std::optional<QueuedInput> m_queued;
     bool m_started = false;
 };
 

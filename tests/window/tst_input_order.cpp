@@ -1,5 +1,6 @@
 // Input in the order it comes: an access key followed at once by a click, a
-// key held down, and Quit followed by a click. Each handler must run to its
+// key held down, Quit followed by a click, and a click queued behind the
+// answer to a message box. Each handler must run to its
 // end, message box answered, before the next key or click is handled.
 //
 // Each test writes down what the user sees, in order: the ohm result changing
@@ -165,6 +166,67 @@ private slots:
         for (int run = 0; run <= repeats; ++run)
             expected << shownZeroValue() << QStringLiteral("answered Valeur");
         QCOMPARE(m_timeline->seen(), expected);
+    }
+
+    // A click made at once behind the key that answers a box reaches the
+    // window inside the box's event loop; it runs once the handler that
+    // opened the box has returned, as if it had come later.
+    void inputQueuedBehindTheAnswerToABox_data()
+    {
+        QTest::addColumn<QStringList>("picked");
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<Qt::Key>("answer");
+        QTest::addColumn<QString>("behind");
+        QTest::addColumn<QStringList>("seen");
+        QTest::addColumn<QStringList>("selected");
+
+        const QString zeroValue = shownZeroValue();
+        const QString information = shownInformation();
+        QTest::newRow("zero value, Return, band 1's Brun")
+            << QStringList() << "Command1" << Qt::Key_Return << "Option2"
+            << QStringList({ zeroValue, "answered Valeur", "Text1=1" })
+            << QStringList({ "Option2", "Option56" });
+        QTest::newRow("zero value, Escape, Effacer")
+            << QStringList({ "Option22", "Option23" }) << "Command1" << Qt::Key_Escape << "Command2"
+            << QStringList({ zeroValue, "answered Valeur", "Text2=", "Text3=" })
+            << QStringList({ "Option56" });
+        QTest::newRow("information, Return, Calculez")
+            << QStringList() << "Command5" << Qt::Key_Return << "Command1"
+            << QStringList({ information, "answered Informations", zeroValue, "answered Valeur" })
+            << QStringList({ "Option56" });
+        QTest::newRow("zero value, Return, Informations")
+            << QStringList() << "Command1" << Qt::Key_Return << "Command5"
+            << QStringList({ zeroValue, "answered Valeur", information, "answered Informations" })
+            << QStringList({ "Option56" });
+        QTest::newRow("zero value, Return, 6 anneaux")
+            << QStringList() << "Command1" << Qt::Key_Return << "Option69"
+            << QStringList({ zeroValue, "answered Valeur" }) << QStringList({ "Option69" });
+    }
+    void inputQueuedBehindTheAnswerToABox()
+    {
+        QFETCH(QStringList, picked);
+        QFETCH(QString, opener);
+        QFETCH(Qt::Key, answer);
+        QFETCH(QString, behind);
+        QFETCH(QStringList, seen);
+        QFETCH(QStringList, selected);
+        m_window.pick(picked);
+        m_timeline = std::make_unique<Timeline>();
+        for (const char *box : { "Text1", "Text2", "Text3" })
+            m_timeline->watchText(m_window.textBox(QLatin1String(box)));
+
+        m_boxes.queueBehindNextAnswer(answer, [this, behind] {
+            if (behind.startsWith(QLatin1String("Option")))
+                m_window.click(behind);
+            else
+                m_window.press(behind);
+        });
+        m_window.press(opener);
+        // The queued click runs from the event loop, as the next input does.
+        QCoreApplication::processEvents();
+
+        QCOMPARE(m_timeline->seen(), seen);
+        QCOMPARE(m_window.selectedOptions(), selected);
     }
 
     // A timer that clicks a button while another handler's message box is

@@ -1,5 +1,7 @@
 // The words the window writes: numbers with a decimal comma and French words
-// for the values that have no digits, and each colour's caption in each band.
+// for the values that have no digits, and each colour's caption in each band
+// (typed in tests/support).
+#include "tests/support/colour_options.h"
 #include "window/texts.h"
 
 #include <QtTest>
@@ -51,13 +53,12 @@ void TestWindowTexts::colour_data()
     QTest::addColumn<Colour>("colour");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("band 1 black") << 1 << Colour::Noir << "Noir";
-    QTest::newRow("band 2 brown") << 2 << Colour::Brun << "Brun";
-    QTest::newRow("band 3 white") << 3 << Colour::Blanc << "Blanc";
-    QTest::newRow("band 4 gold") << 4 << Colour::Or << "Or";
-    QTest::newRow("band 5 black") << 5 << Colour::Noir << "Noir";
-    QTest::newRow("band 6 black spelt Noire") << 6 << Colour::Noir << "Noire";
-    QTest::newRow("band 6 red") << 6 << Colour::Rouge << "Rouge";
+    for (int band = 1; band <= 6; ++band) {
+        const QStringList captions = windowtest::colourCaptions(band);
+        for (int colour = 0; colour < captions.size(); ++colour)
+            QTest::addRow("band %d %s", band, qPrintable(captions.at(colour)))
+                << band << Colour(colour) << captions.at(colour);
+    }
 }
 
 void TestWindowTexts::colour()

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# The window as a screen reader meets it on a desktop: starts a private X
+# A program as a screen reader meets it on a desktop: starts a private X
 # display (Xvfb), a private D-Bus session and the accessibility bus of
 # at-spi2-core, starts the program on them with Qt's AT-SPI bridge on, and
 # hands over to an AT-SPI client that reads the window and uses it by actions
 # alone, as Orca does; the client ends the program with its "Quitter" button.
 # Every process started here is stopped on the way out, whatever the outcome.
-# Arguments: the program, the AT-SPI client script.
+# Arguments: the program, the AT-SPI client script, and how many times to run
+# the program and the client in turn on the same buses (once by default).
 set -euo pipefail
-program=$1 client=$2
+program=$1 client=$2 runs=${3:-1}
 
-source "$(dirname "${BASH_SOURCE[0]}")/../support/private_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/private_session.sh"
 
 # Nothing of the user's session is used: the test's own folders and buses.
 unset AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY
@@ -37,13 +38,17 @@ done
 
 # The program, on the X display, with Qt's bridge to the accessibility bus on
 # whatever the desktop's settings say, as for a user whose reader is running.
-: >"$work/program.log"
-QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-    "$program" >"$work/program.log" 2>&1 &
-program_pid=$!
+# The client finds the program's process in KIRVALO_PID.
+for ((run = 1; run <= runs; ++run)); do
+    : >"$work/program.log"
+    QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+        "$program" >"$work/program.log" 2>&1 &
+    program_pid=$!
 
-# Debian's own Python, which holds pyatspi.
-/usr/bin/python3 "$client" || fail "the AT-SPI client failed; the program said: $(cat "$work/program.log")"
+    # Debian's own Python, which holds pyatspi.
+    KIRVALO_PID=$program_pid /usr/bin/python3 "$client" \
+        || fail "the AT-SPI client failed in run $run; the program said: $(cat "$work/program.log")"
 
-expect_end_after_quitter "$program_pid" "$work/program.log"
-echo "Quitter ended the program with status 0."
+    expect_end_after_quitter "$program_pid" "$work/program.log"
+done
+echo "Quitter ended the program with status 0, $runs time(s) out of $runs."
