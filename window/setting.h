@@ -7,7 +7,6 @@
 
 #include "window/control_id.h"
 
-#include <array>
 #include <span>
 #include <variant>
 
@@ -42,39 +41,19 @@ struct StoredCaption
 };
 inline constexpr StoredCaption storedCaption;
 
-// The controls a setting is made on: one control, or a group of them, set in
-// the group's order.
-struct Targets
-{
-    consteval Targets(const char *name)
-        : Targets(layout::ControlId(name))
-    {
-    }
-    consteval Targets(layout::ControlId control)
-        : controls(&layout::everyControl[control.index()], 1)
-    {
-    }
-    template <std::size_t count>
-    consteval Targets(const std::array<layout::ControlId, count> &group)
-        : controls(group)
-    {
-    }
-    consteval Targets(std::span<const layout::ControlId> group)
-        : controls(group)
-    {
-    }
-
-    std::span<const layout::ControlId> controls;
-};
-
 struct Setting
 {
     // bool for states; for Text and Caption, a UTF-8 text marked for
     // translation (see texts.h), or a frame's stored caption
     using Value = std::variant<bool, const char *, StoredCaption>;
 
-    consteval Setting(Targets targets, Property property, Value value)
-        : controls(targets.controls)
+    // Made on one control, or on a group of them in the group's order.
+    consteval Setting(layout::ControlId control, Property property, Value value)
+        : Setting(std::span(&layout::everyControl[control.index()], 1), property, value)
+    {
+    }
+    consteval Setting(std::span<const layout::ControlId> group, Property property, Value value)
+        : controls(group)
         , property(property)
         , value(value)
     {
