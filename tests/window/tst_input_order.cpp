@@ -91,38 +91,49 @@ private slots:
         m_boxes.stop();
     }
 
-    void calculateByKeyThenClearByClick()
+    // An access key and at once a click: the key's handler runs to its end,
+    // its box answered, before the click's.
+    void accessKeyThenClick_data()
     {
-        m_window.pick({ "Option57", "Option2", "Option22", "Option23", "Option36" });
+        QTest::addColumn<QStringList>("picked");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<QStringList>("seen");
+        QTest::addColumn<QStringList>("texts");
 
-        pressAccessKey(Qt::Key_C);
-        m_window.press("Command2");
-
-        QCOMPARE(m_timeline->seen(), QStringList({ "Text4=10000", "Text4=" }));
-        QCOMPARE(m_window.texts(), emptyTexts());
+        const QStringList tenThousand { "Option57", "Option2", "Option22", "Option23", "Option36" };
+        QTest::newRow("calculate by key, clear by click")
+            << tenThousand << Qt::Key_C << "Command2" << QStringList({ "Text4=10000", "Text4=" })
+            << emptyTexts();
+        QTest::newRow("clear by key, calculate by click")
+            << tenThousand + QStringList { "Command1" } << Qt::Key_E << "Command1"
+            << QStringList({ "Text4=10000", "Text4=", shownZeroValue(), "answered Valeur" })
+            << emptyTexts();
+        QTest::newRow("zero value by key, information by click")
+            << QStringList() << Qt::Key_C << "Command5"
+            << QStringList({ shownZeroValue(), "answered Valeur", shownInformation(),
+                   "answered Informations" })
+            << emptyTexts();
     }
-
-    void clearByKeyThenCalculateByClick()
+    void accessKeyThenClick()
     {
-        m_window.pick({ "Option57", "Option2", "Option22", "Option23", "Option36" });
-        m_window.press("Command1");
+        QFETCH(QStringList, picked);
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, clicked);
+        QFETCH(QStringList, seen);
+        QFETCH(QStringList, texts);
+        for (const QString &name : std::as_const(picked)) {
+            if (name.startsWith(QLatin1String("Command")))
+                m_window.press(name);
+            else
+                m_window.click(name);
+        }
 
-        pressAccessKey(Qt::Key_E);
-        m_window.press("Command1");
+        pressAccessKey(key);
+        m_window.press(clicked);
 
-        QCOMPARE(m_timeline->seen(),
-            QStringList({ "Text4=10000", "Text4=", shownZeroValue(), "answered Valeur" }));
-        QCOMPARE(m_window.texts(), emptyTexts());
-    }
-
-    void zeroValueByKeyThenInformationByClick()
-    {
-        pressAccessKey(Qt::Key_C);
-        m_window.press("Command5");
-
-        QCOMPARE(m_timeline->seen(),
-            QStringList({ shownZeroValue(), "answered Valeur", shownInformation(),
-                "answered Informations" }));
+        QCOMPARE(m_timeline->seen(), seen);
+        QCOMPARE(m_window.texts(), texts);
     }
 
     void quitByKeyThenInformationByClick()
