@@ -21,8 +21,9 @@ test_packages=(desktop-file-utils appstream dpkg-dev file binutils-mingw-w64-x86
     xdotool x11-utils x11-apps qt6-l10n-tools reprotest disorderfs
     diffoscope-minimal unzip xxd)
 # ... and what scripts/package.sh needs on top of the build packages: git
-# gives the date of the last commit, which the packages carry.
-package_packages=(dpkg-dev file git)
+# gives the date of the last commit, which the packages carry, and
+# strip-nondeterminism puts the zip's files in order.
+package_packages=(dpkg-dev file git strip-nondeterminism)
 # ... and what scripts/windows.sh needs to cross-build the Windows program:
 # the MinGW-w64 compilers, Ninja and the source tools that fetch and unpack
 # Debian's source of Qt (Debian's own Qt, from the build packages, supplies

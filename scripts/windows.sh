@@ -3,9 +3,10 @@
 # "windows"): one static kirvalo.exe, and the tests as Windows programs that
 # Wine runs; given target names, only those (scripts/package.sh builds
 # kirvalo alone). Every program is linked with -static, so that none needs
-# MinGW's runtime DLLs. Qt for Windows is built once, from Debian's own source
-# of the Qt the machine has, and kept under ~/.cache/kirvalo/; later runs
-# reuse it.
+# MinGW's runtime DLLs, and with --no-insert-timestamp, so that its header
+# carries no date of the link. Qt for Windows is built once, from Debian's own
+# source of the Qt the machine has, and kept under ~/.cache/kirvalo/; later
+# runs reuse it.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/packages.sh"
