@@ -44,8 +44,11 @@ localedef -i et_EE -f UTF-8 "$work/locales/et_EE.UTF-8" \
     || fail "localedef could not make et_EE.UTF-8"
 started=$SECONDS
 # Left as they are: the clock, which the second build's own later hour
-# varies, and the user, as the machine has no other.
-LOCPATH=$work/locales reprotest --vary=-time,-user_group \
+# varies, and the user, as the machine has no other. diffoscope compares the
+# bytes of kirvalo.exe rather than objdump's disassembly of it, which would
+# take it a quarter of an hour.
+LOCPATH=$work/locales reprotest --verbosity 1 --vary=-time,-user_group \
+    --diffoscope-arg=--exclude-command=^objdump \
     --control-build "$work/first" --source-pattern "$copied" \
     --source-root "$source" scripts/package.sh "$artifacts" \
     || fail "the second build differs from the first (diffoscope's report above)"
