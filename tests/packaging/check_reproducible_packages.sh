@@ -3,12 +3,11 @@
 # the same bytes. The first build is scripts/package.sh in the source tree, as
 # a packager runs it. Debian's reprotest makes the second: it copies the tree
 # into another folder and runs scripts/package.sh there later, in another time
-# zone, locale and umask, with another HOME, PATH, environment, CPU set, host
-# name and kernel name, on disorderfs, which lists each folder's files in
-# another order every time; then it compares the .deb, the Windows zip, their
-# SHA256SUMS and the Windows linker's kirvalo.exe, and on a difference
-# diffoscope shows where it lies. The Windows Qt that scripts/windows.sh built
-# is reused, not rebuilt.
+# zone, locale and umask, with another HOME, PATH, environment, host name and
+# kernel name, on disorderfs, which lists each folder's files in another order
+# every time; then it compares the .deb, the Windows zip, their SHA256SUMS and
+# the Windows linker's kirvalo.exe, and on a difference diffoscope shows where
+# it lies. The Windows Qt that scripts/windows.sh built is reused, not rebuilt.
 # Arguments: the source tree.
 set -euo pipefail
 source=$1
