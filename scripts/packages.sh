@@ -13,12 +13,17 @@ build_packages=(g++ cmake make qt6-base-dev libgl-dev libfontconfig-dev fonts-li
 # program on a private X display and D-Bus session with the AT-SPI bus, and
 # reads it through pyatspi; the ignored-options test finds the program's window
 # on a private X display and photographs it (xdotool, xwininfo, xwd); lupdate
-# (from qt6-l10n-tools) lists the words the window shows.
+# (from qt6-l10n-tools) lists the words the window shows; reprotest builds the
+# packages a second time, on disorderfs, and diffoscope shows how they differ
+# from the first (reading zips with unzip, other files with xxd).
 test_packages=(desktop-file-utils appstream dpkg-dev file binutils-mingw-w64-x86-64 clang-format
     lintian man-db locales xvfb dbus-daemon dbus-bin at-spi2-core python3-pyatspi procps
-    xdotool x11-utils x11-apps qt6-l10n-tools python3)
-# ... and what scripts/package.sh needs on top of the build packages.
-package_packages=(dpkg-dev file)
+    xdotool x11-utils x11-apps qt6-l10n-tools python3 reprotest disorderfs
+    diffoscope-minimal unzip xxd)
+# ... and what scripts/package.sh needs on top of the build packages: git
+# gives the date of the last commit, which the packages carry, and
+# strip-nondeterminism puts the zip's files in order.
+package_packages=(dpkg-dev file git strip-nondeterminism)
 # ... and what scripts/windows.sh needs to cross-build the Windows program:
 # the MinGW-w64 compilers, Ninja and the source tools that fetch and unpack
 # Debian's source of Qt (Debian's own Qt, from the build packages, supplies

@@ -3,7 +3,8 @@
 # in build/ with warnings as errors, and runs the whole test suite; then does
 # the same in build-asan/ under AddressSanitizer, LeakSanitizer and
 # UndefinedBehaviorSanitizer; then cross-builds the Windows program and its
-# tests (scripts/windows.sh) and runs them under Wine.
+# tests (scripts/windows.sh) and runs them under Wine; last, once the Windows
+# build exists, builds the packages twice and compares them.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/packages.sh"
@@ -21,3 +22,5 @@ ctest --preset asan
 "$root/scripts/windows.sh"
 echo "Running the Windows tests under Wine."
 ctest --preset windows
+echo "Building the packages twice, the second time in another folder, and comparing them."
+ctest --preset reproducibility

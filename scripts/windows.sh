@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Cross-builds Kirvalo for 64-bit Windows in build-windows/ (CMake preset
 # "windows"): one static kirvalo.exe, and the tests as Windows programs that
-# Wine runs. Every program is linked with -static, so that none needs MinGW's
-# runtime DLLs. Qt for Windows is built once, from Debian's own source of the
-# Qt the machine has, and kept under ~/.cache/kirvalo/; later runs reuse it.
+# Wine runs; given target names, only those (scripts/package.sh builds
+# kirvalo alone). Every program is linked with -static, so that none needs
+# MinGW's runtime DLLs, and with --no-insert-timestamp, so that its header
+# carries no date of the link. Qt for Windows is built once, from Debian's own
+# source of the Qt the machine has, and kept under ~/.cache/kirvalo/; later
+# runs reuse it.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/packages.sh"
@@ -99,4 +102,6 @@ if [[ -f build-windows/CMakeCache.txt ]] \
     fresh=(--fresh)
 fi
 cmake --preset windows "${fresh[@]}" >/dev/null
-cmake --build --preset windows -j"$(nproc)"
+targets=()
+(($# == 0)) || targets=(--target "$@")
+cmake --build --preset windows -j"$(nproc)" "${targets[@]}"
