@@ -26,9 +26,11 @@ consteval std::array<std::size_t, colourBandCount> frameRows()
         int frames = 0;
         for (std::size_t row = 0; row < layout::controls.size(); ++row) {
             const layout::Control &control = layout::controls[row];
-            const auto *caption = std::get_if<const char *>(&control.caption);
-            if (control.kind == layout::Kind::Frame && caption
-                && std::string_view(*caption) == bandCaption(band)) {
+            // std::get_if's test of the address against null is not always
+            // taken as constant by GCC 12; holds_alternative asks no address.
+            if (control.kind == layout::Kind::Frame
+                && std::holds_alternative<const char *>(control.caption)
+                && std::string_view(std::get<const char *>(control.caption)) == bandCaption(band)) {
                 rows[static_cast<std::size_t>(band - 1)] = row;
                 ++frames;
             }
