@@ -32,10 +32,15 @@ int main(int, char *argv[])
     kirvalo::prepareApplication(application);
     fontConfiguration.wait();
 
-    kirvalo::MainWindow window;
-    window.load();
-    window.form().show();
-    const int status = application.exec();
+    int status = 0;
+    {
+        kirvalo::MainWindow window;
+        window.load();
+        window.form().show();
+        status = application.exec();
+    }
+    // The window is destroyed first: what Qt tells a screen reader of its
+    // going then leaves with the answers waited for here.
 #ifdef KIRVALO_HAS_ACCESSIBILITY_BUS
     kirvalo::waitForScreenReaderAnswers();
 #endif
