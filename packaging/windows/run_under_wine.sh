@@ -38,6 +38,12 @@ case ${1:-} in
     setsid /usr/lib/wine/wineserver64 --persistent </dev/null >/dev/null 2>&1 &
     exec /usr/lib/wine/wine64 cmd /c exit 0 </dev/null >/dev/null 2>&1
     ;;
---end-server) exec /usr/lib/wine/wineserver64 --kill ;;
+--end-server)
+    # The server may have ended by itself before the last test (seen with a
+    # prefix made in the same run); there is then nothing to stop, and
+    # wineserver says so with status 1.
+    /usr/lib/wine/wineserver64 --kill 2>/dev/null || true
+    exit 0
+    ;;
 esac
 exec /usr/lib/wine/wine64 "$@"
