@@ -6,7 +6,7 @@
 //   1. P = power(10, MultiplierExponent), the exponent taken as a double;
 //   2. S = (Band1Digit * 100 + Band2Digit * 10) + Band3Digit, in that order;
 //   3. X = P * S;
-//   4. if steps 1-3 raised a floating-point fault, stop: nothing has been stored;
+//   4. if steps 1-3 met a floating-point fault, stop: nothing has been stored;
 //   5. store X in ValueOhm;
 //   6. ValueOhm zero or NaN -> ZeroValue; negative -> NegativeValue (nothing more
 //      happens); positive -> go on;
@@ -17,14 +17,14 @@
 //      again, not ValueOhm / 1e6, so the last bit can differ), then check for a fault;
 //  11. show ValueMegaOhm in the mega-ohm box.
 //
-// Faults are read from the floating-point status flags: only an invalid operation, a
-// division by zero or an overflow count. Underflow, denormals and inexact results are
-// normal arithmetic, not faults. Each checked stretch starts by clearing those three
-// flags, so flags left by the caller or by the sink are never blamed on the
-// calculation. When several are raised at once, the fault reported is the first of
-// InvalidOperation, DivisionByZero, Overflow. A quiet NaN raises nothing, so a NaN
-// field reaches step 6 and ends as ZeroValue; an infinite digit gives an infinite
-// value that is shown or, negative, ends as NegativeValue.
+// Faults are decided operation by operation as IEEE 754 defines them (see
+// checked_arithmetic.h): only an invalid operation, a division by zero or an overflow
+// count. Underflow, denormals and inexact results are normal arithmetic, not faults.
+// The processor's status flags are not read, so flags left by the caller or by the
+// sink are never blamed on the calculation. When a stretch meets several faults, the
+// fault reported is the first of InvalidOperation, DivisionByZero, Overflow. A quiet
+// NaN is no fault, so a NaN field reaches step 6 and ends as ZeroValue; an infinite
+// digit gives an infinite value that is shown or, negative, ends as NegativeValue.
 // With base 10 and divisor 1000 as they are, no reading divides by zero, and neither
 // division can fault (a finite value divided by 1000 never overflows, and the stored
 // ohm value is never a signalling NaN); their checks stay as guards of the order above.
@@ -37,6 +37,7 @@
 // The logic never shows a word or a message itself: the window writes the numbers and
 // maps the outcome to its message boxes in one place.
 
+#include "logic/checked_arithmetic.h"
 #include "logic/resistor_reading.h"
 
 #include <functional>
@@ -52,8 +53,6 @@ enum class OutcomeKind {
     FloatingPointFault, // see fault and step
     DisplayRefused, // the sink refused the value for box
 };
-
-enum class FaultKind { InvalidOperation, DivisionByZero, Overflow };
 
 enum class FaultStep {
     Product, // steps 1-3; nothing was stored

@@ -3,8 +3,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string_view>
-#include <system_error>
 
 #if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__)
 #error "decimal_form.cpp must see infinities and NaN: do not build it with -ffast-math"
@@ -25,22 +25,24 @@ std::string decimalForm(double value)
     if (value == 0)
         return "0";
 
-    // "d.ddddddddddddddde±x": one digit, the point, 14 digits, the exponent.
-    std::array<char, 32> buffer {};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-        std::chars_format::scientific, significantDigits - 1);
-    if (error != std::errc {})
+    // "d.ddddddddddddddde±x": one digit, the point, 14 digits, the exponent. The C
+    // library rounds the exact binary value to nearest, ties to even. It writes the
+    // point as the C locale says (a comma in a French one, since Qt sets that locale
+    // from the desktop), so the mantissa is read back by its digits alone: digits and
+    // the 'e' are the same in every locale.
+    std::array<char, 64> buffer {};
+    const int length
+        = std::snprintf(buffer.data(), buffer.size(), "%.*e", significantDigits - 1, value);
+    if (length <= 0 || static_cast<std::size_t>(length) >= buffer.size())
         return {}; // cannot happen: the buffer fits any double at this precision
-    const std::string_view scientific(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    const std::string_view scientific(buffer.data(), static_cast<std::size_t>(length));
 
     const bool negative = scientific.front() == '-';
     const std::size_t exponentMark = scientific.find('e');
-    const std::string_view mantissa
-        = scientific.substr(negative ? 1 : 0, exponentMark - (negative ? 1 : 0));
 
     std::string digits;
-    for (char c : mantissa) {
-        if (c != '.')
+    for (char c : scientific.substr(0, exponentMark)) {
+        if (c >= '0' && c <= '9')
             digits += c;
     }
     while (digits.size() > 1 && digits.back() == '0')

@@ -203,7 +203,9 @@ void Form::setTabOrder()
     for (const layout::ControlId control : layout::everyControl)
         if (control.row().tabIndex >= 0)
             ranked.push_back(control);
-    std::ranges::sort(ranked, {}, [](layout::ControlId control) { return control.row().tabIndex; });
+    std::sort(ranked.begin(), ranked.end(), [](layout::ControlId left, layout::ControlId right) {
+        return left.row().tabIndex < right.row().tabIndex;
+    });
     QWidget *previous = nullptr;
     for (const layout::ControlId control : ranked) {
         QWidget *next = widget(control);

@@ -89,6 +89,11 @@ inline char *toString(const CalculationOutcome &outcome)
     return qstrdup(text.constData());
 }
 
+inline char *toString(const std::optional<FaultKind> &fault)
+{
+    return qstrdup(fault ? nameOf(*fault) : "no fault");
+}
+
 } // namespace kirvalo
 
 namespace logic_test {

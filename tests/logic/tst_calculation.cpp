@@ -365,6 +365,7 @@ void TestCalculation::flagsRaisedElsewhereAreNoFault_data()
 
 void TestCalculation::flagsRaisedElsewhereAreNoFault()
 {
+#if defined(FE_INVALID) && defined(FE_DIVBYZERO) && defined(FE_OVERFLOW)
     QFETCH(bool, raisedBeforeTheCall);
     QFETCH(bool, raisedByTheSink);
 
@@ -386,6 +387,9 @@ void TestCalculation::flagsRaisedElsewhereAreNoFault()
     COMPARE_EXACT(reading.ValueKiloOhm, 10.0);
     COMPARE_EXACT(reading.ValueMegaOhm, 0.01);
     QCOMPARE(recorder.shown, shownTexts("10000", "10", "0.01"));
+#else
+    QSKIP("This platform has no floating-point status flags");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestCalculation)

@@ -1,6 +1,7 @@
 #include "logic/decimal_form.h"
 
 #include <QTest>
+#include <clocale>
 #include <limits>
 
 class TestDecimalForm : public QObject
@@ -10,6 +11,7 @@ class TestDecimalForm : public QObject
 private slots:
     void text_data();
     void text();
+    void runsInTheLocaleAsked();
 };
 
 void TestDecimalForm::text_data()
@@ -61,6 +63,15 @@ void TestDecimalForm::text()
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(QString::fromStdString(kirvalo::decimalForm(value)), text);
+}
+
+// Qt sets the C library's locale from the environment as it starts. The run in a
+// French locale proves something only if its decimal point is then a comma.
+void TestDecimalForm::runsInTheLocaleAsked()
+{
+    if (qEnvironmentVariableIsEmpty("KIRVALO_EXPECT_DECIMAL_COMMA"))
+        QSKIP("This run is in the locale the machine gives");
+    QCOMPARE(std::localeconv()->decimal_point, ",");
 }
 
 QTEST_GUILESS_MAIN(TestDecimalForm)
