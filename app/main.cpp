@@ -5,11 +5,16 @@
 // on Windows the program's own choice of font renderer, so that no argument
 // (-reverse, -stylesheet, -platformpluginpath ...) changes the window, reads a
 // file or loads a plugin. On Linux the display and the platform come from the
-// environment (DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM).
+// environment (DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM). In a browser the
+// page gives the canvas, and exec() never returns: closing the page ends the
+// program, and so does « Quitter » (see WindowOperations::endProgram).
 #include "app/start_up.h"
 #include "window/accessibility_bus.h"
 #include "window/look.h"
 #include "window/main_window.h"
+#ifdef Q_OS_WASM
+#include "app/web_page.h"
+#endif
 
 #include <QApplication>
 #include <iterator>
@@ -28,6 +33,9 @@ int main(int, char *argv[])
     char *qtArguments[] = { argv[0], nullptr };
 #endif
     int qtArgumentCount = int(std::size(qtArguments)) - 1;
+#ifdef Q_OS_WASM
+    kirvalo::fitPageCanvasToWindow();
+#endif
     QApplication application(qtArgumentCount, qtArguments);
     kirvalo::prepareApplication(application);
     fontConfiguration.wait();

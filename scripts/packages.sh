@@ -33,3 +33,7 @@ windows_packages=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev xz-utils perl 
 # ... and what the benchmarks in bench/ need on top of the build packages: a
 # private X display, and the tools that watch it for the window's mapping.
 bench_packages=(xvfb xdotool x11-utils)
+# ... and what scripts/web.sh needs to build the program for web browsers:
+# Debian's Emscripten (which brings Node.js and Binaryen), Ninja and the
+# source tools that fetch and unpack Debian's source of Qt.
+web_packages=(emscripten ninja-build dpkg-dev xz-utils perl)

@@ -9,6 +9,10 @@
 #include <QMessageBox>
 #include <QRadioButton>
 
+#ifdef Q_OS_WASM
+#include <emscripten.h>
+#endif
+
 namespace kirvalo {
 
 WindowOperations::WindowOperations(Form &form)
@@ -109,7 +113,13 @@ void WindowOperations::endProgram()
 {
     m_ended = true;
     m_form.hide();
+#ifdef Q_OS_WASM
+    // In a browser the event loop never returns to main(): the program ends
+    // here, and its page says so.
+    emscripten_force_exit(0);
+#else
     QCoreApplication::exit(0);
+#endif
 }
 
 } // namespace kirvalo
