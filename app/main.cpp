@@ -44,7 +44,7 @@ int main(int, char *argv[])
     {
         kirvalo::MainWindow window;
         window.load();
-        window.form().show();
+        window.form.show();
         status = application.exec();
     }
     // The window is destroyed first: what Qt tells a screen reader of its

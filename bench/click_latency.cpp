@@ -78,7 +78,7 @@ int main(int argc, char *argv[])
 
     kirvalo::MainWindow window;
     window.load();
-    QWidget &form = window.form();
+    QWidget &form = window.form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         std::fprintf(stderr, "click_latency: the window was not shown\n");

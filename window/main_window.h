@@ -1,6 +1,11 @@
 // The program's one window with everything behind it: the form built from
 // the stored layout, the operations on it and its handlers. load() runs
 // Form_Load, which the window needs before it is first shown.
+//
+// The three parts hold references to one another, so they are built in this
+// order and destroyed in the reverse one; main(), the click-latency benchmark
+// and the tests' window fixture all take the window from here, so that each
+// builds the same window the same way.
 #pragma once
 
 #include "window/form.h"
@@ -9,26 +14,13 @@
 
 namespace kirvalo {
 
-class MainWindow
+struct MainWindow
 {
-public:
-    MainWindow()
-        : m_operations(m_form)
-        , m_handlers(m_operations)
-    {
-    }
+    Form form;
+    WindowOperations operations { form };
+    Handlers handlers { operations };
 
-    void load() { m_handlers.dispatch(&Handlers::Form_Load); }
-
-    Form &form() { return m_form; }
-    WindowOperations &operations() { return m_operations; }
-    Handlers &handlers() { return m_handlers; }
-    ResistorReading &reading() { return m_handlers.reading(); }
-
-private:
-    Form m_form;
-    WindowOperations m_operations;
-    Handlers m_handlers;
+    void load() { handlers.dispatch(&Handlers::Form_Load); }
 };
 
 } // namespace kirvalo

@@ -12,18 +12,14 @@
 #include <QRadioButton>
 #include <QTest>
 
-using windowtest::TestWindow;
-
 Q_DECLARE_METATYPE(QAccessible::Role)
 
-class TestAccessibility : public QObject
+class TestAccessibility : public windowtest::WindowTestCase
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
 
     void everyControlHasAName();
     void controlsAreReadAs_data();
@@ -36,8 +32,7 @@ private:
     QWidget *widget(const char *name) const;
     QAccessibleInterface *accessible(const char *name) const;
     void click(const char *option) const;
-
-    TestWindow m_window;
+    void cleanupWindow() override;
 };
 
 QWidget *TestAccessibility::widget(const char *name) const
@@ -65,14 +60,10 @@ void TestAccessibility::initTestCase()
     QAccessible::setActive(true);
 }
 
-void TestAccessibility::init()
+// No test here opens a message box: one that the reader answered is a fault.
+void TestAccessibility::cleanupWindow()
 {
-    m_window.open();
-}
-
-void TestAccessibility::cleanup()
-{
-    m_window.close();
+    QVERIFY(m_boxes.boxes().isEmpty());
 }
 
 // In the 4-band layout shown at start, where two frames have no caption.

@@ -74,44 +74,6 @@ const QStringList controlPieces {
 // Return and Escape among them.
 const QString keyClickAlphabet = QStringLiteral("abcXYZ0123456789,.-+ ÉÀÇ°µ\b\t\r\x1b");
 
-const char *const boxNames[] = { "Text1", "Text2", "Text3", "Text6", "Text4", "Text5", "Text9" };
-
-// A window that has been started and given four colours: Jaune, Violet, Noir,
-// Rouge, that is 47 000 ohm.
-class ColouredWindow
-{
-public:
-    ColouredWindow()
-    {
-        m_window.open();
-        m_window.pick({ "Option5", "Option15", "Option23", "Option36" });
-        m_fieldsBeforeInput = m_window.fields();
-        m_textsBeforeInput = texts();
-    }
-
-    QLineEdit *box(const char *name) { return &m_window.textBox(QLatin1String(name)); }
-    windowtest::TestWindow &window() { return m_window; }
-
-    QStringList texts()
-    {
-        QStringList texts;
-        for (const char *name : boxNames)
-            texts << box(name)->text();
-        return texts;
-    }
-
-    void calculate() { m_window.press(QStringLiteral("Command1")); }
-
-    // The numbers and texts once the colours were given, before any typing.
-    const QStringList &fieldsBeforeInput() const { return m_fieldsBeforeInput; }
-    const QStringList &textsBeforeInput() const { return m_textsBeforeInput; }
-
-private:
-    windowtest::TestWindow m_window;
-    QStringList m_fieldsBeforeInput;
-    QStringList m_textsBeforeInput;
-};
-
 // One key press and release carrying a text, as a keyboard layout for that
 // script sends it.
 void typeText(QWidget *widget, const QString &text)
@@ -149,7 +111,9 @@ QString randomPaste(std::mt19937 &random, qsizetype size)
 
 } // namespace
 
-class TestBadInput : public QObject
+// The window is started and given four colours before each test: Jaune,
+// Violet, Noir, Rouge, that is 47 000 ohm.
+class TestBadInput : public windowtest::WindowTestCase
 {
     Q_OBJECT
 
@@ -160,10 +124,22 @@ private slots:
     void pastedTextChangesOnlyItsBox();
 
 private:
+    void initWindow() override;
     static void addBoxRows();
-    static void checkOnlyTheBoxChanged(ColouredWindow &window, const char *boxName);
-    static void checkLaterCalculation(ColouredWindow &window, const char *boxName);
+    void checkOnlyTheBoxChanged(const QString &box);
+    void checkLaterCalculation(const QString &box);
+
+    // The numbers and texts once the colours were given, before any typing.
+    QStringList m_fieldsBeforeInput;
+    QStringList m_textsBeforeInput;
 };
+
+void TestBadInput::initWindow()
+{
+    m_window.pick({ "Option5", "Option15", "Option23", "Option36" });
+    m_fieldsBeforeInput = m_window.fields();
+    m_textsBeforeInput = m_window.texts();
+}
 
 void TestBadInput::addBoxRows()
 {
@@ -177,37 +153,37 @@ void TestBadInput::addBoxRows()
     QTest::newRow("mega-ohm") << QStringLiteral("Text9");
 }
 
-void TestBadInput::checkOnlyTheBoxChanged(ColouredWindow &window, const char *boxName)
+// The numbers and every other box are as the colours left them, and no
+// message box has opened.
+void TestBadInput::checkOnlyTheBoxChanged(const QString &box)
 {
-    QCOMPARE(window.window().fields(), window.fieldsBeforeInput());
-    const QStringList texts = window.texts();
-    for (int b = 0; b < texts.size(); ++b) {
-        if (qstrcmp(boxNames[b], boxName) != 0)
-            QCOMPARE(texts[b], window.textsBeforeInput()[b]);
-    }
+    QCOMPARE(m_window.fields(), m_fieldsBeforeInput);
+    QStringList expected = m_textsBeforeInput;
+    expected[windowtest::textBoxNames().indexOf(box)] = box + u'=' + m_window.text(box);
+    QCOMPARE(m_window.texts(), expected);
+    QVERIFY(m_boxes.boxes().isEmpty());
 }
 
-// The calculation reads the numbers, never the boxes: it gives the same
-// numbers as in a window nobody typed into, and writes its own texts over
-// whatever the result boxes hold.
-void TestBadInput::checkLaterCalculation(ColouredWindow &window, const char *boxName)
+// The calculation reads the numbers, never the boxes: it gives the numbers of
+// the four colours, and writes its own texts over whatever the result boxes
+// hold.
+void TestBadInput::checkLaterCalculation(const QString &box)
 {
-    ColouredWindow untouched;
-    untouched.calculate();
-    window.calculate();
-    QCOMPARE(window.window().fields(), untouched.window().fields());
-    QCOMPARE(window.box("Text4")->text(), QStringLiteral("47000"));
-    QCOMPARE(window.box("Text5")->text(), QStringLiteral("47"));
-    QCOMPARE(window.box("Text9")->text(), QStringLiteral("0,047"));
+    m_window.press(QStringLiteral("Command1"));
+    QCOMPARE(m_window.fields(), windowtest::readingFields({ 4, 7, 0, 47000, 2, 47, 0.047 }));
+    QCOMPARE(m_window.text(QStringLiteral("Text4")), QStringLiteral("47000"));
+    QCOMPARE(m_window.text(QStringLiteral("Text5")), QStringLiteral("47"));
+    QCOMPARE(m_window.text(QStringLiteral("Text9")), QStringLiteral("0,047"));
+    QVERIFY(m_boxes.boxes().isEmpty());
 
     // An echo box is written again by the next colour of its band.
     const std::pair<const char *, std::pair<const char *, const char *>> nextColour[]
         = { { "Text1", { "Option2", "1" } }, { "Text2", { "Option20", "2" } },
               { "Text3", { "Option26", "3" } }, { "Text6", { "Option44", "-1" } } };
     for (const auto &[echo, colour] : nextColour) {
-        if (qstrcmp(echo, boxName) == 0) {
-            window.window().click(QLatin1String(colour.first));
-            QCOMPARE(window.box(echo)->text(), QLatin1String(colour.second));
+        if (box == QLatin1String(echo)) {
+            m_window.click(QLatin1String(colour.first));
+            QCOMPARE(m_window.text(box), QLatin1String(colour.second));
         }
     }
 }
@@ -220,11 +196,8 @@ void TestBadInput::typedKeysChangeOnlyTheirBox_data()
 void TestBadInput::typedKeysChangeOnlyTheirBox()
 {
     QFETCH(QString, box);
-    const QByteArray boxName = box.toLatin1();
     std::mt19937 random(randomStart(defaultRandomStart));
-    ColouredWindow window;
-    QLineEdit *edit = window.box(boxName.constData());
-    QVERIFY(edit);
+    QLineEdit *edit = &m_window.textBox(box);
 
     QTest::mouseClick(edit, Qt::LeftButton);
     std::uniform_int_distribution<int> how(0, 2);
@@ -251,10 +224,10 @@ void TestBadInput::typedKeysChangeOnlyTheirBox()
             QCOMPARE(edit->text(), QString());
         }
     }
-    checkOnlyTheBoxChanged(window, boxName.constData());
+    checkOnlyTheBoxChanged(box);
     if (QTest::currentTestFailed())
         return;
-    checkLaterCalculation(window, boxName.constData());
+    checkLaterCalculation(box);
 }
 
 void TestBadInput::pastedTextChangesOnlyItsBox_data()
@@ -265,11 +238,8 @@ void TestBadInput::pastedTextChangesOnlyItsBox_data()
 void TestBadInput::pastedTextChangesOnlyItsBox()
 {
     QFETCH(QString, box);
-    const QByteArray boxName = box.toLatin1();
     std::mt19937 random(randomStart(defaultRandomStart));
-    ColouredWindow window;
-    QLineEdit *edit = window.box(boxName.constData());
-    QVERIFY(edit);
+    QLineEdit *edit = &m_window.textBox(box);
     QVERIFY(edit->maxLength() >= pastedCharacters);
 
     QTest::mouseClick(edit, Qt::LeftButton);
@@ -283,10 +253,10 @@ void TestBadInput::pastedTextChangesOnlyItsBox()
     }
     QCOMPARE(edit->text().size(), expected.size());
     QVERIFY(edit->text() == expected);
-    checkOnlyTheBoxChanged(window, boxName.constData());
+    checkOnlyTheBoxChanged(box);
     if (QTest::currentTestFailed())
         return;
-    checkLaterCalculation(window, boxName.constData());
+    checkLaterCalculation(box);
 }
 
 QTEST_MAIN(TestBadInput)

@@ -130,9 +130,16 @@ const QString typedAlphabet = QStringLiteral(
 
 } // namespace
 
-class TestWindowModel : public QObject
+// Each test starts from the window as built, before Form_Load has run.
+class TestWindowModel : public windowtest::WindowTestCase
 {
     Q_OBJECT
+
+public:
+    TestWindowModel()
+        : WindowTestCase(windowtest::TestWindow::Start::Built)
+    {
+    }
 
 private slots:
     void initTestCase();
@@ -143,12 +150,9 @@ private slots:
     void cleanupTestCase();
 
 private:
-    struct Window
+    // The window's controls, found once by the names the model gives them.
+    struct Controls
     {
-        Window() { fixture.open(windowtest::TestWindow::Start::Built); }
-        kirvalo::MainWindow &main() { return fixture.window(); }
-
-        windowtest::TestWindow fixture;
         std::array<QGroupBox *, model::frameCount> frames {};
         std::array<std::array<QRadioButton *, model::colourRows>, model::frameCount> options {};
         std::array<QLineEdit *, model::boxCount> boxes {};
@@ -161,16 +165,17 @@ private:
         QHash<QWidget *, std::pair<Frame, int>> optionPlace;
     };
 
-    static bool findControls(Window &window);
-    static QString firstDifference(Window &window, const model::State &expected);
-    static bool activate(Window &window);
-    static QString click(Window &window, model::WindowModel &expected, QWidget *control);
-    static void clickInModel(Window &window, model::WindowModel &expected, QWidget *control);
-    static QString clickBehindAnswer(Window &window, model::WindowModel &expected,
-        windowtest::MessageBoxReader &reader, QPushButton *opener, Qt::Key answer, QWidget *behind);
-    static QString pressAccessKey(Window &window, model::WindowModel &expected, Qt::Key key);
-    static QString holdAccessKey(
-        Window &window, model::WindowModel &expected, Qt::Key key, int repeats);
+    bool findControls();
+    QString firstDifference(const model::State &expected);
+    bool activate();
+    QString click(model::WindowModel &expected, QWidget *control);
+    void clickInModel(model::WindowModel &expected, QWidget *control);
+    QString clickBehindAnswer(
+        model::WindowModel &expected, QPushButton *opener, Qt::Key answer, QWidget *behind);
+    QString pressAccessKey(model::WindowModel &expected, Qt::Key key);
+    QString holdAccessKey(model::WindowModel &expected, Qt::Key key, int repeats);
+
+    Controls m_controls;
 };
 
 void TestWindowModel::initTestCase()
@@ -208,49 +213,51 @@ void TestWindowModel::decimalTextIsWrittenDigitByDigit()
     QCOMPARE(model::WindowModel::decimalText(n, exponent), text);
 }
 
-bool TestWindowModel::findControls(Window &window)
+bool TestWindowModel::findControls()
 {
-    QWidget &form = window.main().form();
+    m_controls = {};
+    QWidget &form = m_window.form();
     for (int f = 0; f < model::frameCount; ++f) {
         const Frame frame = Frame(f);
-        window.frames[f] = form.findChild<QGroupBox *>(QLatin1String(model::frameName(frame)));
-        if (!window.frames[f])
+        m_controls.frames[f] = form.findChild<QGroupBox *>(QLatin1String(model::frameName(frame)));
+        if (!m_controls.frames[f])
             return false;
         for (int row = 0; row < model::rowCount(frame); ++row) {
-            window.options[f][row] = form.findChild<QRadioButton *>(model::optionName(frame, row));
-            if (!window.options[f][row])
+            m_controls.options[f][row]
+                = form.findChild<QRadioButton *>(model::optionName(frame, row));
+            if (!m_controls.options[f][row])
                 return false;
-            window.optionPlace.insert(window.options[f][row], { frame, row });
+            m_controls.optionPlace.insert(m_controls.options[f][row], { frame, row });
         }
     }
     for (int b = 0; b < model::boxCount; ++b) {
-        window.boxes[b] = form.findChild<QLineEdit *>(QLatin1String(model::boxName(Box(b))));
-        if (!window.boxes[b])
+        m_controls.boxes[b] = form.findChild<QLineEdit *>(QLatin1String(model::boxName(Box(b))));
+        if (!m_controls.boxes[b])
             return false;
     }
     for (const char *name : model::noticeControls) {
-        window.notice.push_back(form.findChild<QWidget *>(QLatin1String(name)));
-        if (!window.notice.back())
+        m_controls.notice.push_back(form.findChild<QWidget *>(QLatin1String(name)));
+        if (!m_controls.notice.back())
             return false;
     }
-    window.calculate = form.findChild<QPushButton *>(QStringLiteral("Command1"));
-    window.clear = form.findChild<QPushButton *>(QStringLiteral("Command2"));
-    window.restart = form.findChild<QPushButton *>(QStringLiteral("Command4"));
-    window.information = form.findChild<QPushButton *>(QStringLiteral("Command5"));
+    m_controls.calculate = form.findChild<QPushButton *>(QStringLiteral("Command1"));
+    m_controls.clear = form.findChild<QPushButton *>(QStringLiteral("Command2"));
+    m_controls.restart = form.findChild<QPushButton *>(QStringLiteral("Command4"));
+    m_controls.information = form.findChild<QPushButton *>(QStringLiteral("Command5"));
     const QRegularExpression controlName(
         QStringLiteral("^(Command|Frame|Option|Text|Label|Line|Image)[0-9]+$"));
     for (QWidget *widget : form.findChildren<QWidget *>()) {
         if (controlName.match(widget->objectName()).hasMatch()
             && widget->objectName() != QLatin1String("Command3"))
-            window.clickable.push_back(widget);
+            m_controls.clickable.push_back(widget);
     }
-    return window.calculate && window.clear && window.restart && window.information;
+    return m_controls.calculate && m_controls.clear && m_controls.restart && m_controls.information;
 }
 
-QString TestWindowModel::firstDifference(Window &window, const model::State &expected)
+QString TestWindowModel::firstDifference(const model::State &expected)
 {
     const model::Fields &f = expected.fields;
-    const QStringList windowFields = windowtest::readingFields(window.main().reading());
+    const QStringList windowFields = m_window.fields();
     const QStringList modelFields = windowtest::readingFields({ f.band1Digit, f.band2Digit,
         f.band3Digit, f.valueOhm, f.multiplierExponent, f.valueKiloOhm, f.valueMegaOhm });
     for (qsizetype i = 0; i < windowFields.size(); ++i) {
@@ -258,19 +265,19 @@ QString TestWindowModel::firstDifference(Window &window, const model::State &exp
             return QStringLiteral("window %1, model %2").arg(windowFields[i], modelFields[i]);
     }
     for (int b = 0; b < model::boxCount; ++b) {
-        const QString text = window.boxes[b]->text();
+        const QString text = m_controls.boxes[b]->text();
         if (text != expected.texts[b])
             return QStringLiteral("%1 text: window %2, model %3")
                 .arg(
                     QLatin1String(model::boxName(Box(b))), quoted(text), quoted(expected.texts[b]));
-        if (!window.boxes[b]->isEnabled())
+        if (!m_controls.boxes[b]->isEnabled())
             return QStringLiteral("%1 is disabled").arg(QLatin1String(model::boxName(Box(b))));
     }
     auto yesNo = [](bool value) { return value ? QStringLiteral("yes") : QStringLiteral("no"); };
     for (int f = 0; f < model::frameCount; ++f) {
         const Frame frame = Frame(f);
         const QString frameName = QLatin1String(model::frameName(frame));
-        QGroupBox *box = window.frames[f];
+        QGroupBox *box = m_controls.frames[f];
         if (box->isEnabled() != expected.frameEnabled[f])
             return QStringLiteral("%1 enabled: window %2, model %3")
                 .arg(frameName, yesNo(box->isEnabled()), yesNo(expected.frameEnabled[f]));
@@ -278,7 +285,7 @@ QString TestWindowModel::firstDifference(Window &window, const model::State &exp
             return QStringLiteral("%1 caption: window %2, model %3")
                 .arg(frameName, quoted(box->title()), quoted(expected.frameCaption[f]));
         for (int row = 0; row < model::rowCount(frame); ++row) {
-            QRadioButton *option = window.options[f][row];
+            QRadioButton *option = m_controls.options[f][row];
             const QString name = option->objectName();
             const bool selected = expected.selectedRow[f] == row;
             if (option->isChecked() != selected)
@@ -294,23 +301,23 @@ QString TestWindowModel::firstDifference(Window &window, const model::State &exp
                     .arg(name, yesNo(option->isEnabled()), yesNo(usable));
         }
     }
-    for (QWidget *widget : window.notice) {
+    for (QWidget *widget : m_controls.notice) {
         if (widget->isHidden() == expected.noticeVisible)
             return QStringLiteral("%1 visible: window %2, model %3")
                 .arg(widget->objectName(), yesNo(!widget->isHidden()),
                     yesNo(expected.noticeVisible));
     }
     for (QPushButton *button :
-        { window.calculate, window.clear, window.restart, window.information }) {
+        { m_controls.calculate, m_controls.clear, m_controls.restart, m_controls.information }) {
         if (!button->isEnabled())
             return QStringLiteral("%1 is disabled").arg(button->objectName());
     }
     return {};
 }
 
-bool TestWindowModel::activate(Window &window)
+bool TestWindowModel::activate()
 {
-    QWidget &form = window.main().form();
+    QWidget &form = m_window.form();
     if (QApplication::activeWindow() == &form)
         return true;
     form.activateWindow();
@@ -318,24 +325,25 @@ bool TestWindowModel::activate(Window &window)
 }
 
 // A mouse click on the control, and the same click in the model.
-QString TestWindowModel::click(Window &window, model::WindowModel &expected, QWidget *control)
+QString TestWindowModel::click(model::WindowModel &expected, QWidget *control)
 {
     QTest::mouseClick(control, Qt::LeftButton);
-    clickInModel(window, expected, control);
+    clickInModel(expected, control);
     return QStringLiteral("click %1").arg(control->objectName());
 }
 
-void TestWindowModel::clickInModel(Window &window, model::WindowModel &expected, QWidget *control)
+void TestWindowModel::clickInModel(model::WindowModel &expected, QWidget *control)
 {
-    if (auto place = window.optionPlace.constFind(control); place != window.optionPlace.cend())
+    if (auto place = m_controls.optionPlace.constFind(control);
+        place != m_controls.optionPlace.cend())
         expected.clickOption(place->first, place->second);
-    else if (control == window.calculate)
+    else if (control == m_controls.calculate)
         expected.calculate();
-    else if (control == window.clear)
+    else if (control == m_controls.clear)
         expected.clear();
-    else if (control == window.restart)
+    else if (control == m_controls.restart)
         expected.restart();
-    else if (control == window.information)
+    else if (control == m_controls.information)
         expected.information();
 }
 
@@ -343,32 +351,32 @@ void TestWindowModel::clickInModel(Window &window, model::WindowModel &expected,
 // and a click on the other control made at once behind the answer, inside the
 // box's event loop. In the model, the opener's click and then the other one,
 // whether a box came or not.
-QString TestWindowModel::clickBehindAnswer(Window &window, model::WindowModel &expected,
-    windowtest::MessageBoxReader &reader, QPushButton *opener, Qt::Key answer, QWidget *behind)
+QString TestWindowModel::clickBehindAnswer(
+    model::WindowModel &expected, QPushButton *opener, Qt::Key answer, QWidget *behind)
 {
     bool queued = false;
-    reader.queueBehindNextAnswer(answer, [behind, &queued] {
+    m_boxes.queueBehindNextAnswer(answer, [behind, &queued] {
         QTest::mouseClick(behind, Qt::LeftButton);
         queued = true;
     });
-    QString what = click(window, expected, opener);
+    QString what = click(expected, opener);
     if (queued) {
         what += answer == Qt::Key_Return ? QStringLiteral(", Return") : QStringLiteral(", Escape");
         what += QStringLiteral(" and at once click %1").arg(behind->objectName());
-        clickInModel(window, expected, behind);
+        clickInModel(expected, behind);
     } else {
-        reader.forgetQueuedInput();
-        what += QStringLiteral(", no box, ") + click(window, expected, behind);
+        m_boxes.forgetQueuedInput();
+        what += QStringLiteral(", no box, ") + click(expected, behind);
     }
     return what;
 }
 
 // Alt+C or Alt+E pressed and released where the focus is, and its button's
 // click in the model.
-QString TestWindowModel::pressAccessKey(Window &window, model::WindowModel &expected, Qt::Key key)
+QString TestWindowModel::pressAccessKey(model::WindowModel &expected, Qt::Key key)
 {
     QWidget *target = QApplication::focusWidget();
-    QTest::keyClick(target ? target : &window.main().form(), key, Qt::AltModifier);
+    QTest::keyClick(target ? target : &m_window.form(), key, Qt::AltModifier);
     if (key == Qt::Key_C)
         expected.calculate();
     else
@@ -381,16 +389,15 @@ QString TestWindowModel::pressAccessKey(Window &window, model::WindowModel &expe
 // click of the button in the model. When a press has opened and closed a
 // message box, a desktop gives the focus back to the window before the next
 // repeat; the offscreen platform has no window manager to do it.
-QString TestWindowModel::holdAccessKey(
-    Window &window, model::WindowModel &expected, Qt::Key key, int repeats)
+QString TestWindowModel::holdAccessKey(model::WindowModel &expected, Qt::Key key, int repeats)
 {
     QWidget *target = QApplication::focusWidget();
     if (!target)
-        target = &window.main().form();
+        target = &m_window.form();
     const QString letter = key == Qt::Key_C ? QStringLiteral("c") : QStringLiteral("e");
     QTest::keyPress(target, key, Qt::AltModifier);
     for (int repeat = 0; repeat < repeats; ++repeat) {
-        QApplication::setActiveWindow(&window.main().form());
+        QApplication::setActiveWindow(&m_window.form());
         QTest::simulateEvent(target, false, key, Qt::AltModifier, letter, true);
         QTest::simulateEvent(target, true, key, Qt::AltModifier, letter, true);
     }
@@ -406,13 +413,14 @@ QString TestWindowModel::holdAccessKey(
 
 void TestWindowModel::startUpMatchesTheModel()
 {
-    Window window;
-    QVERIFY2(findControls(window), "a control of the window is missing");
+    QVERIFY2(findControls(), "a control of the window is missing");
     model::WindowModel expected;
-    QCOMPARE(firstDifference(window, expected.state()), QString());
-    window.main().load();
+    QCOMPARE(firstDifference(expected.state()), QString());
+    m_window.window().load();
     expected.load();
-    QCOMPARE(firstDifference(window, expected.state()), QString());
+    QCOMPARE(firstDifference(expected.state()), QString());
+    QVERIFY(expected.takeMessageBoxes().empty());
+    QVERIFY(m_boxes.boxes().isEmpty());
 }
 
 void TestWindowModel::randomUserActionsMatchTheModel()
@@ -422,20 +430,18 @@ void TestWindowModel::randomUserActionsMatchTheModel()
     std::mt19937 random(start);
     auto below = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
 
-    Window window;
-    QVERIFY2(findControls(window), "a control of the window is missing");
-    auto anyControl = [&] { return window.clickable.at(below(int(window.clickable.size()))); };
+    QVERIFY2(findControls(), "a control of the window is missing");
+    auto anyControl
+        = [&] { return m_controls.clickable.at(below(int(m_controls.clickable.size()))); };
 
     model::WindowModel expected;
-    windowtest::MessageBoxReader reader;
-    reader.start();
-    window.main().load();
+    m_window.window().load();
     expected.load();
-    QWidget &form = window.main().form();
+    QWidget &form = m_window.form();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QVERIFY2(activate(window), "the window could not be made active");
-    QCOMPARE(firstDifference(window, expected.state()), QString());
+    QVERIFY2(activate(), "the window could not be made active");
+    QCOMPARE(firstDifference(expected.state()), QString());
 
     int weightSum = 0;
     for (const Weighted &w : actionWeights)
@@ -461,45 +467,45 @@ void TestWindowModel::randomUserActionsMatchTheModel()
         QString what;
         switch (action) {
         case Action::ClickControl:
-            what = click(window, expected, anyControl());
+            what = click(expected, anyControl());
             break;
         case Action::Calculate:
-            what = click(window, expected, window.calculate);
+            what = click(expected, m_controls.calculate);
             break;
         case Action::Clear:
-            what = click(window, expected, window.clear);
+            what = click(expected, m_controls.clear);
             break;
         case Action::Restart:
-            what = click(window, expected, window.restart);
+            what = click(expected, m_controls.restart);
             break;
         case Action::Information:
-            what = click(window, expected, window.information);
+            what = click(expected, m_controls.information);
             break;
         case Action::AltC:
         case Action::AltE:
-            QVERIFY2(activate(window), "the window could not be made active");
-            what = pressAccessKey(window, expected, action == Action::AltC ? Qt::Key_C : Qt::Key_E);
+            QVERIFY2(activate(), "the window could not be made active");
+            what = pressAccessKey(expected, action == Action::AltC ? Qt::Key_C : Qt::Key_E);
             break;
         case Action::KeyThenClick: {
-            QVERIFY2(activate(window), "the window could not be made active");
-            what = pressAccessKey(window, expected, below(2) ? Qt::Key_C : Qt::Key_E);
-            what += QStringLiteral(", at once ") + click(window, expected, anyControl());
+            QVERIFY2(activate(), "the window could not be made active");
+            what = pressAccessKey(expected, below(2) ? Qt::Key_C : Qt::Key_E);
+            what += QStringLiteral(", at once ") + click(expected, anyControl());
             break;
         }
         case Action::TwoClicks: {
-            what = click(window, expected, anyControl());
-            what += QStringLiteral(", at once ") + click(window, expected, anyControl());
+            what = click(expected, anyControl());
+            what += QStringLiteral(", at once ") + click(expected, anyControl());
             break;
         }
         case Action::AnswerThenClick:
-            what = clickBehindAnswer(window, expected, reader,
-                below(2) ? window.calculate : window.information,
+            what = clickBehindAnswer(expected,
+                below(2) ? m_controls.calculate : m_controls.information,
                 below(2) ? Qt::Key_Return : Qt::Key_Escape, anyControl());
             break;
         case Action::HeldKey:
-            QVERIFY2(activate(window), "the window could not be made active");
-            what = holdAccessKey(
-                window, expected, below(2) ? Qt::Key_C : Qt::Key_E, 1 + below(mostRepeats));
+            QVERIFY2(activate(), "the window could not be made active");
+            what
+                = holdAccessKey(expected, below(2) ? Qt::Key_C : Qt::Key_E, 1 + below(mostRepeats));
             break;
         case Action::Type: {
             const Box box = Box(below(model::boxCount));
@@ -508,7 +514,7 @@ void TestWindowModel::randomUserActionsMatchTheModel()
                 typed += typedAlphabet.at(below(int(typedAlphabet.size())));
             what = QStringLiteral("type %1 into %2")
                        .arg(quoted(typed), QLatin1String(model::boxName(box)));
-            QLineEdit *edit = window.boxes[box];
+            QLineEdit *edit = m_controls.boxes[box];
             QTest::mouseClick(edit, Qt::LeftButton);
             QTest::keyClick(edit, Qt::Key_End);
             QTest::keyClicks(edit, typed);
@@ -529,7 +535,7 @@ void TestWindowModel::randomUserActionsMatchTheModel()
         if (recent.size() > 8)
             recent.pop_front();
         std::vector<model::MessageBox> seen;
-        for (const windowtest::ShownBox &box : reader.take())
+        for (const windowtest::ShownBox &box : m_boxes.take())
             seen.push_back({ iconOf(box.icon), box.title, box.text });
         const auto shown = expected.takeMessageBoxes();
         QString difference;
@@ -543,7 +549,7 @@ void TestWindowModel::randomUserActionsMatchTheModel()
                              .arg(windowBoxes.join(QLatin1String(", ")),
                                  modelBoxes.join(QLatin1String(", ")));
         } else {
-            difference = firstDifference(window, expected.state());
+            difference = firstDifference(expected.state());
         }
         boxes += int(seen.size());
         shortcuts += action == Action::AltC || action == Action::AltE;

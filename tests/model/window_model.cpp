@@ -1,35 +1,13 @@
 #include "window_model.h"
 
+#include "tests/support/colour_options.h"
+
 #include <cmath>
 #include <utility>
 
 namespace model {
 
 namespace {
-
-// Top to bottom: Noir, Brun, Rouge, Orange, Jaune, Vert, Bleu, Violet, Gris, Blanc, Or.
-int optionNumber(Frame frame, int row)
-{
-    switch (frame) {
-    case Band1:
-        return 1 + row;
-    case Band2:
-        return 22 - row;
-    case Band3:
-        return 23 + row;
-    case Band4:
-        return 34 + row;
-    case Band5:
-        return 45 + row;
-    case Band6:
-        return 58 + row;
-    case BandCount:
-        return std::array { 56, 57, 69 }.at(row);
-    case frameCount:
-        break;
-    }
-    return 0;
-}
 
 double Fields::*digitField(Frame frame)
 {
@@ -63,7 +41,9 @@ int rowCount(Frame frame)
 
 QString optionName(Frame frame, int row)
 {
-    return QStringLiteral("Option%1").arg(optionNumber(frame, row));
+    if (frame == BandCount)
+        return windowtest::bandCountOption(4 + row);
+    return windowtest::bandOptions(1 + frame).at(row);
 }
 
 const char *boxName(Box box)

@@ -2,7 +2,8 @@
 // window's behaviour alone: what the user sees (texts, selections, enabled
 // and visible states, frame captions), the seven numbers behind the window,
 // and the message boxes each action shows. It shares no code and no table with
-// the program: every name and number in it is typed here.
+// the program: every name and number in it is typed here, but for the options'
+// names, which it takes from the tests' own list in tests/support.
 #pragma once
 
 #include <QString>
@@ -25,7 +26,8 @@ inline constexpr int gold = 10;
 
 const char *frameName(Frame frame);
 int rowCount(Frame frame);
-// "Option1", ... "Option69": the option in that row of that frame, counted from the top.
+// "Option1", ... "Option69": the option in that row of that frame, counted from
+// the top, as tests/support/colour_options.h names it.
 QString optionName(Frame frame, int row);
 const char *boxName(Box box);
 

@@ -88,9 +88,17 @@ QString fileFor(const QWidget &window, QString file)
 
 } // namespace
 
-class TestPictures : public QObject
+// The window as built, neither loaded nor shown: its pictures are there from
+// the start.
+class TestPictures : public windowtest::WindowTestCase
 {
     Q_OBJECT
+
+public:
+    TestPictures()
+        : WindowTestCase(TestWindow::Start::Built)
+    {
+    }
 
 private slots:
     void bitmapHasItsSizeFormatAndGround_data();
@@ -107,9 +115,6 @@ private slots:
     void windowIconIsTheIconFile();
     void imageShowsItsFile_data();
     void imageShowsItsFile();
-
-private:
-    TestWindow m_window;
 };
 
 void TestPictures::bitmapHasItsSizeFormatAndGround_data()
@@ -279,7 +284,6 @@ void TestPictures::noPictureIsBuiltInUnderAnotherName()
 
 void TestPictures::windowIconIsTheIconFile()
 {
-    m_window.open(TestWindow::Start::Built);
     const QIcon icon = m_window.form().windowIcon();
     QCOMPARE(icon.availableSizes(), QList<QSize> { QSize(32, 32) });
     const QImage shown = icon.pixmap(QSize(32, 32)).toImage();
@@ -299,7 +303,6 @@ void TestPictures::imageShowsItsFile()
 {
     QFETCH(QString, control);
     QFETCH(QString, file);
-    m_window.open(TestWindow::Start::Built);
     const QImage fromFile = picture(fileFor(m_window.form(), file));
     QVERIFY(!fromFile.isNull());
     const QPixmap shown = m_window.label(control).pixmap();

@@ -7,7 +7,7 @@
 
 #include <QApplication>
 
-class TestStartUp : public QObject
+class TestStartUp : public windowtest::WindowTestCase
 {
     Q_OBJECT
 
@@ -46,9 +46,8 @@ void TestStartUp::qtSpeaksFrench()
 
 void TestStartUp::windowBearsTheProgramsTitle()
 {
-    windowtest::TestWindow window;
-    window.open();
-    QCOMPARE(window.form().windowTitle(), QStringLiteral("Kirvalo! - Create by Marquelin"));
+    QCOMPARE(m_window.form().windowTitle(), QStringLiteral("Kirvalo! - Create by Marquelin"));
+    QVERIFY(m_boxes.boxes().isEmpty());
 }
 
 QTEST_MAIN(TestStartUp)

@@ -13,10 +13,10 @@ void TestWindow::open(Start start)
     Q_UNUSED(lookApplied);
 
     m_window = std::make_unique<kirvalo::MainWindow>();
-    if (start == Start::Built)
-        return;
-    m_window->load();
-    m_window->form().show();
+    if (start == Start::LoadedAndShown)
+        m_window->load();
+    if (start != Start::Built)
+        m_window->form.show();
 }
 
 void TestWindow::pick(const QStringList &optionNames)
@@ -28,7 +28,7 @@ void TestWindow::pick(const QStringList &optionNames)
 QStringList TestWindow::selectedOptions()
 {
     QStringList names;
-    for (QRadioButton *option : m_window->form().findChildren<QRadioButton *>())
+    for (QRadioButton *option : m_window->form.findChildren<QRadioButton *>())
         if (option->isChecked())
             names << option->objectName();
     names.sort();
@@ -72,12 +72,15 @@ QString zeroValueText()
 void WindowTestCase::init()
 {
     m_boxes.start();
-    m_window.open();
-    QVERIFY(QTest::qWaitForWindowExposed(&m_window.form()));
+    m_window.open(m_start);
+    if (m_start != TestWindow::Start::Built)
+        QVERIFY(QTest::qWaitForWindowExposed(&m_window.form()));
+    initWindow();
 }
 
 void WindowTestCase::cleanup()
 {
+    cleanupWindow();
     m_window.close();
     m_boxes.stop();
 }

@@ -3,9 +3,10 @@
 // finds the controls by name, clicks them as a user does and reads what the
 // window holds.
 //
-// WindowTestCase gives each test function a fresh loaded window and a reader
-// that answers every modal box it opens. A test that needs its own init() or
-// cleanup() keeps a TestWindow and a MessageBoxReader itself instead.
+// Every window test derives from WindowTestCase, which gives each test
+// function a fresh window, opened as the test asks, and a reader that answers
+// every modal box it opens. A test's own set-up and tidying of that window go
+// in initWindow() and cleanupWindow().
 #pragma once
 
 #include "tests/support/colour_options.h"
@@ -29,6 +30,7 @@ class TestWindow
 public:
     enum class Start {
         LoadedAndShown, // what the user sees at start-up
+        Shown, // shown before Form_Load has run
         Built, // before Form_Load runs, not shown yet
     };
 
@@ -36,13 +38,13 @@ public:
     void close() { m_window.reset(); }
 
     kirvalo::MainWindow &window() const { return *m_window; }
-    kirvalo::Form &form() const { return m_window->form(); }
-    kirvalo::ResistorReading &reading() const { return m_window->reading(); }
+    kirvalo::Form &form() const { return m_window->form; }
+    kirvalo::ResistorReading &reading() const { return m_window->handlers.reading(); }
 
     // The one control of that name and kind; the test stops when there is none.
     template <class T = QWidget> T &control(const QString &name)
     {
-        const QList<T *> found = m_window->form().findChildren<T *>(name);
+        const QList<T *> found = m_window->form.findChildren<T *>(name);
         if (found.size() != 1)
             qFatal("The window has %d controls named %s of the kind asked for", int(found.size()),
                 qPrintable(name));
@@ -103,12 +105,24 @@ class WindowTestCase : public QObject
     Q_OBJECT
 
 protected:
+    explicit WindowTestCase(TestWindow::Start start = TestWindow::Start::LoadedAndShown)
+        : m_start(start)
+    {
+    }
+
+    // Run once the window is open, and before it is closed.
+    virtual void initWindow() { }
+    virtual void cleanupWindow() { }
+
     MessageBoxReader m_boxes;
     TestWindow m_window;
 
 private slots:
     void init();
     void cleanup();
+
+private:
+    const TestWindow::Start m_start;
 };
 
 } // namespace windowtest

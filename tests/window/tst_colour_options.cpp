@@ -10,21 +10,21 @@ using kirvalo::Colour;
 
 Q_DECLARE_METATYPE(kirvalo::Colour)
 
-class TestColourOptions : public QObject
+class TestColourOptions : public windowtest::WindowTestCase
 {
     Q_OBJECT
 
-private slots:
+public:
     // The options as built from the layout, before start-up changes any state.
-    void init() { m_window.open(windowtest::TestWindow::Start::Built); }
-    void cleanup() { m_window.close(); }
+    TestColourOptions()
+        : WindowTestCase(windowtest::TestWindow::Start::Built)
+    {
+    }
 
+private slots:
     void bandsInOnScreenOrder_data();
     void bandsInOnScreenOrder();
     void everyOptionNameOnce();
-
-private:
-    windowtest::TestWindow m_window;
 };
 
 void TestColourOptions::bandsInOnScreenOrder_data()

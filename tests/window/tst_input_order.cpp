@@ -69,28 +69,22 @@ QString shownInformation()
 
 } // namespace
 
-class TestInputOrder : public QObject
+class TestInputOrder : public WindowTestCase
 {
     Q_OBJECT
 
-private slots:
-    void init()
+private:
+    void initWindow() override
     {
-        m_boxes.start();
-        m_window.open();
         m_timeline = std::make_unique<Timeline>();
         m_timeline->watchText(m_window.textBox("Text4"));
         QWidget &form = m_window.form();
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
     }
-    void cleanup()
-    {
-        m_timeline.reset();
-        m_window.close();
-        m_boxes.stop();
-    }
+    void cleanupWindow() override { m_timeline.reset(); }
 
+private slots:
     // An access key and at once a click: the key's handler runs to its end,
     // its box answered, before the click's.
     void accessKeyThenClick_data()
@@ -283,8 +277,6 @@ private:
         QTest::keyClick(focus ? focus : &m_window.form(), key, Qt::AltModifier);
     }
 
-    MessageBoxReader m_boxes;
-    TestWindow m_window;
     std::unique_ptr<Timeline> m_timeline;
 };
 

@@ -36,23 +36,21 @@ QString withoutAccessKey(QString text)
 
 } // namespace
 
-class TestQtCatalogue : public QObject
+class TestQtCatalogue : public WindowTestCase
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
 
     void textBoxMenuReadsTheFrenchCatalogue_data();
     void textBoxMenuReadsTheFrenchCatalogue();
     void missingCatalogueIsPassedOverSilently();
 
 private:
+    void cleanupWindow() override;
     QStringList openContextMenu(QLineEdit &box);
 
-    TestWindow m_window;
     // Qt's French catalogue read apart from the application, as a reference.
     QTranslator m_reference;
 };
@@ -64,17 +62,12 @@ void TestQtCatalogue::initTestCase()
     QVERIFY(m_reference.load(QStringLiteral("qtbase_fr"), kirvalo::qtCatalogueFolder()));
 }
 
-void TestQtCatalogue::init()
-{
-    m_window.open();
-    QVERIFY(QTest::qWaitForWindowExposed(&m_window.form()));
-}
-
-void TestQtCatalogue::cleanup()
+// No test here opens a message box: one that the reader answered is a fault.
+void TestQtCatalogue::cleanupWindow()
 {
     if (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
-    m_window.close();
+    QVERIFY(m_boxes.boxes().isEmpty());
 }
 
 // Right-clicks the box through its window, as the display delivers a click,
