@@ -1,9 +1,9 @@
 #include "logic/checked_arithmetic.h"
 
-#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__)
 #error "checked_arithmetic.cpp must see infinities and NaN: do not build it with -ffast-math"
@@ -13,11 +13,14 @@ namespace kirvalo {
 
 namespace {
 
-// A NaN whose quiet bit, the fraction's highest, is clear.
+// A NaN whose quiet bit, the fraction's highest, is clear. (The bits are
+// copied with memcpy: Emscripten's C++ library has no std::bit_cast.)
 bool isSignallingNaN(double value)
 {
     constexpr std::uint64_t quietBit = std::uint64_t { 1 } << 51;
-    return std::isnan(value) && (std::bit_cast<std::uint64_t>(value) & quietBit) == 0;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return std::isnan(value) && (bits & quietBit) == 0;
 }
 
 } // namespace

@@ -67,7 +67,8 @@ consteval std::array<std::size_t, colourOptionCount> optionRows()
     const auto isColourOption = [](const layout::Control &control) {
         return std::holds_alternative<Colour>(control.caption);
     };
-    if (std::ranges::count_if(layout::controls, isColourOption) != std::ssize(rows))
+    if (std::count_if(std::begin(layout::controls), std::end(layout::controls), isColourOption)
+        != std::ssize(rows))
         throw "a colour option stands outside the bands";
     return rows;
 }

@@ -33,7 +33,7 @@ constexpr ClickBinding clickBindings[] = {
     { "Option57", &Handlers::Option57_Click },
     { "Option69", &Handlers::Option69_Click },
 };
-static_assert(std::ranges::all_of(clickBindings,
+static_assert(std::all_of(std::begin(clickBindings), std::end(clickBindings),
                   [](const ClickBinding &binding) {
                       const layout::Kind kind = binding.control.row().kind;
                       return kind == layout::Kind::CommandButton

@@ -11,10 +11,10 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 namespace kirvalo {
@@ -103,7 +103,7 @@ inline bool sameDouble(double actual, double expected)
 {
     if (std::isnan(actual) || std::isnan(expected))
         return std::isnan(actual) && std::isnan(expected);
-    return std::bit_cast<std::uint64_t>(actual) == std::bit_cast<std::uint64_t>(expected);
+    return std::memcmp(&actual, &expected, sizeof actual) == 0;
 }
 
 inline QByteArray exactly(double value)

@@ -8,7 +8,7 @@ using kirvalo::ResistorReading;
 // The seven fields in their declaration order, each a double: designated
 // initializers must follow the declaration order, and 1e300 fits neither an
 // integer nor a float without narrowing. Nothing else is in the record.
-constexpr ResistorReading inDeclarationOrder { .Band1Digit = 1e300,
+[[maybe_unused]] constexpr ResistorReading inDeclarationOrder { .Band1Digit = 1e300,
     .Band2Digit = 1e300,
     .Band3Digit = 1e300,
     .ValueOhm = 1e300,

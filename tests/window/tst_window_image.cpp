@@ -132,6 +132,10 @@ private slots:
         QTest::newRow("6 anneaux, Brun Noir Rouge Or: 10,2 ohm")
             << "six_bands"
             << QStringList { "Option69", "Option2", "Option22", "Option25", "Option44" } << "10,2";
+        // The browser test compares its window with this one.
+        QTest::newRow("6 anneaux, Brun Noir Noir Rouge: 10 kilo-ohm")
+            << "ten_kilo_ohm"
+            << QStringList { "Option69", "Option2", "Option22", "Option23", "Option36" } << "10000";
     }
     void eachLayoutLooksAsItsImage()
     {
