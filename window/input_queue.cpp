@@ -65,6 +65,19 @@ bool InputQueue::isInputForWindow(QObject *receiver, const QEvent *event) const
 
 bool InputQueue::eventFilter(QObject *receiver, QEvent *event)
 {
+    // Qt's WebAssembly platform activates the window clicked even behind a
+    // box, and the keys would then go where they are dropped: the box takes
+    // the keyboard back.
+    if (event->type() == QEvent::WindowActivate && receiver == &m_window
+        && blockedByBox(m_window)) {
+        QMetaObject::invokeMethod(
+            this,
+            [] {
+                if (QWidget *box = QApplication::activeModalWidget())
+                    box->activateWindow();
+            },
+            Qt::QueuedConnection);
+    }
     if (!isInputForWindow(receiver, event))
         return false;
     if (blockedByBox(m_window))

@@ -115,8 +115,10 @@ void WindowOperations::endProgram()
     m_form.hide();
 #ifdef Q_OS_WASM
     // In a browser the event loop never returns to main(): the program ends
-    // here, and its page says so.
-    emscripten_force_exit(0);
+    // from a callback of the browser's own, once this handler has returned,
+    // and its page says so. (Ended from here, the end would pass through Qt's
+    // handling of the click as an error.)
+    emscripten_async_call([](void *) { emscripten_force_exit(0); }, nullptr, 0);
 #else
     QCoreApplication::exit(0);
 #endif

@@ -62,8 +62,8 @@ BAND_1_ECHO = (25, 417)
 RESULT_BOXES = {"ohm": (11, 520, 129, 19), "kilo-ohm": (243, 520, 129, 19),
                 "mega-ohm": (478, 520, 129, 19)}
 # Where a box and a menu show, for the reference pictures.
-BOX_AREA = (150, 230, 351, 172)
-MENU_AREA = (25, 417, 190, 200)
+BOX_AREA = (150, 185, 200, 115)
+MENU_AREA = (24, 416, 174, 154)
 
 
 class Failure(Exception):
@@ -114,6 +114,8 @@ def start_server(site):
 
 
 def start_browser(profile):
+    port_file = pathlib.Path(profile, "DevToolsActivePort")
+    port_file.unlink(missing_ok=True)
     browser = subprocess.Popen(
         ["chromium", "--headless=new", "--no-sandbox", "--remote-debugging-port=0",
          f"--user-data-dir={profile}", "--no-first-run", "--no-default-browser-check",
@@ -122,7 +124,14 @@ def start_browser(profile):
          "--force-device-scale-factor=1", "--window-size=1000,800",
          "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1", "about:blank"],
         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    port_file = pathlib.Path(profile, "DevToolsActivePort")
+    try:
+        return browser, devtools_address(browser, port_file)
+    except BaseException:
+        stop(browser)
+        raise
+
+
+def devtools_address(browser, port_file):
     for _ in range(600):
         if port_file.exists() and len(port_file.read_text().split()) >= 2:
             break
@@ -134,7 +143,7 @@ def start_browser(profile):
     port = int(port_file.read_text().split()[0])
     with urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list") as answer:
         pages = [target for target in json.load(answer) if target["type"] == "page"]
-    return browser, pages[0]["webSocketDebuggerUrl"]
+    return pages[0]["webSocketDebuggerUrl"]
 
 
 def stop(process):
@@ -160,7 +169,7 @@ class Page:
         tools.send("Emulation.setDeviceMetricsOverride", width=1000, height=800,
                    deviceScaleFactor=1, mobile=False)
         tools.send("Page.navigate", url=self.address)
-        self.wait_for("document.getElementById('fenetre').style.display === 'block'",
+        self.wait_for("document.getElementById('fenetre')?.style.display === 'block'",
                       "the window's canvas never showed")
         rectangle = tools.evaluate(
             "(r => [r.left, r.top, r.width, r.height])"
@@ -267,22 +276,20 @@ def check(page, golden, references, work, server_port):
             WINDOW_PIXELS_TOLERATED, save_as=actual_dir / "ten_kilo_ohm.png")
 
     # Alt+E clears every band; Alt+C then finds a zero reading.
-    page.key("e", "KeyE", 69, alt=True)
+    cleared = page.key("e", "KeyE", 69, alt=True)
     window = page.key("c", "KeyC", 67, alt=True)
     compare_reference("the « Valeur » box", window, references, "zero_value_box.png",
                       BOX_AREA, work)
-    # While the box is open, a click on the window does nothing.
+    # While the box is open, a click on the window does nothing, and the box
+    # keeps the keyboard: Return closes it, and the window is as it was.
     page.click(BAND_1_BROWN)
     window = page.key("Enter", "Enter", 13)
-    cleared = Image.open(golden / "six_bands.png").convert("RGB")
-    if differing_pixels(window, page.window(), BOX_AREA):
-        raise Failure("the window is still changing after the box closed")
-    # The program goes on: the band takes a colour again.
-    before = page.window()
-    after = page.click(BAND_1_BROWN)
-    if differing_pixels(before, after) == 0:
+    found = differing_pixels(window, cleared, BOX_AREA)
+    if found:
+        raise Failure(f"after Return, {found} pixels where the box was are not the window's")
+    # The program goes on: Brun takes band 1 again.
+    if differing_pixels(window, page.click(BAND_1_BROWN)) == 0:
         raise Failure("after the box, a click on Brun changed nothing")
-    del cleared
 
     window = page.click(BAND_1_ECHO, button="right")
     compare_reference("Qt's menu of a text box", window, references, "context_menu.png",
