@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the packages of Kirvalo into build-package/: the Debian package, from
-# a Release build there, and the Windows zip, from the Windows build
-# (scripts/windows.sh); then SHA256SUMS, their checksums. Built twice from the
+# a Release build there, the Windows zip, from the Windows build
+# (scripts/windows.sh), and the web zip, from the build for web browsers
+# (scripts/web.sh); then SHA256SUMS, their checksums. Built twice from the
 # same commit, the packages are the same bytes, whatever the folder, the time,
 # the time zone, the locale and the umask (tests/packaging checks it).
 set -euo pipefail
@@ -43,10 +44,16 @@ pack "$build" DEB 'kirvalo_*.deb'
 "$root/scripts/windows.sh" kirvalo
 echo "Packing the Windows program into a zip."
 pack "$root/build-windows" ZIP 'kirvalo-*-windows-x86_64.zip'
-# CPack writes the zip's files in the order the file system lists them;
-# strip-nondeterminism sorts them by name and gives each the commit's date.
-strip-nondeterminism --timestamp "$source_date" "$build"/kirvalo-*-windows-x86_64.zip
 
-(cd "$build" && sha256sum kirvalo_*.deb kirvalo-*-windows-x86_64.zip >SHA256SUMS)
+"$root/scripts/web.sh" kirvalo
+echo "Packing the site for web browsers into a zip."
+pack "$root/build-web" ZIP 'kirvalo-*-web.zip'
+
+# CPack writes the zips' files in the order the file system lists them;
+# strip-nondeterminism sorts them by name and gives each the commit's date.
+strip-nondeterminism --timestamp "$source_date" "$build"/kirvalo-*-windows-x86_64.zip \
+    "$build"/kirvalo-*-web.zip
+
+(cd "$build" && sha256sum kirvalo_*.deb kirvalo-*-windows-x86_64.zip kirvalo-*-web.zip >SHA256SUMS)
 echo "Checksums, in $build/SHA256SUMS:"
 cat "$build/SHA256SUMS"

@@ -15,11 +15,13 @@ build_packages=(g++ cmake make qt6-base-dev libgl-dev libfontconfig-dev fonts-li
 # on a private X display and photographs it (xdotool, xwininfo, xwd); lupdate
 # (from qt6-l10n-tools) lists the words the window shows; reprotest builds the
 # packages a second time, on disorderfs, and diffoscope shows how they differ
-# from the first (reading zips with unzip, other files with xxd).
+# from the first (reading zips with unzip, other files with xxd); the web
+# test opens the page in Debian's Chromium, drives it through the DevTools
+# protocol (python3-websocket) and compares its pictures (python3-pil).
 test_packages=(desktop-file-utils appstream dpkg-dev file binutils-mingw-w64-x86-64 clang-format
     lintian man-db locales xvfb dbus-daemon dbus-bin at-spi2-core python3-pyatspi procps
     xdotool x11-utils x11-apps qt6-l10n-tools python3 reprotest disorderfs
-    diffoscope-minimal unzip xxd)
+    diffoscope-minimal unzip xxd chromium python3-websocket python3-pil)
 # ... and what scripts/package.sh needs on top of the build packages: git
 # gives the date of the last commit, which the packages carry, and
 # strip-nondeterminism puts the zip's files in order.

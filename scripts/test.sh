@@ -3,8 +3,10 @@
 # in build/ with warnings as errors, and runs the whole test suite; then does
 # the same in build-asan/ under AddressSanitizer, LeakSanitizer and
 # UndefinedBehaviorSanitizer; then cross-builds the Windows program and its
-# tests (scripts/windows.sh) and runs them under Wine; last, once the Windows
-# build exists, builds the packages twice and compares them.
+# tests (scripts/windows.sh) and runs them under Wine; then builds the program
+# for web browsers (scripts/web.sh), runs its logic tests under Node.js and
+# uses its page in headless Chromium; last, once those builds exist, builds
+# the packages twice and compares them.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/packages.sh"
@@ -22,5 +24,8 @@ ctest --preset asan
 "$root/scripts/windows.sh"
 echo "Running the Windows tests under Wine."
 ctest --preset windows
+"$root/scripts/web.sh"
+echo "Running the web tests: the logic under Node.js, the page in Chromium."
+ctest --preset web
 echo "Building the packages twice, the second time in another folder, and comparing them."
 ctest --preset reproducibility

@@ -24,7 +24,7 @@ started=$SECONDS
 echo "First build, in $source: $((SECONDS - started)) s"
 cat "$source/build-package/SHA256SUMS"
 
-artifacts='build-package/kirvalo_*.deb build-package/kirvalo-*-windows-x86_64.zip build-package/SHA256SUMS build-windows/kirvalo.exe'
+artifacts='build-package/kirvalo_*.deb build-package/kirvalo-*-windows-x86_64.zip build-package/kirvalo-*-web.zip build-package/SHA256SUMS build-windows/kirvalo.exe build-web/kirvalo.wasm'
 # reprotest compares its build with this copy of the first one, laid out as
 # it lays out its own.
 mkdir -p "$work/first/source-root"

@@ -62,7 +62,7 @@ BAND_1_ECHO = (25, 417)
 RESULT_BOXES = {"ohm": (11, 520, 129, 19), "kilo-ohm": (243, 520, 129, 19),
                 "mega-ohm": (478, 520, 129, 19)}
 # Where a box and a menu show, for the reference pictures.
-BOX_AREA = (150, 185, 200, 115)
+BOX_AREA = (198, 243, 254, 146)
 MENU_AREA = (24, 416, 174, 154)
 
 
