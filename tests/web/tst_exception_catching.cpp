@@ -30,8 +30,8 @@ private slots:
     void runtimeErrorIsCaught()
     {
         QString shown;
-        runHandler([] { throw kirvalo::RuntimeError(kirvalo::RuntimeError::Code::Overflow); },
-            shown);
+        runHandler(
+            [] { throw kirvalo::RuntimeError(kirvalo::RuntimeError::Code::Overflow); }, shown);
         QCOMPARE(shown, QStringLiteral("Erreur d'exécution : dépassement de capacité"));
     }
 };
