@@ -3,18 +3,16 @@
 # scripts/windows.sh and scripts/web.sh. The host tools (moc, rcc, uic) come
 # from Debian's Qt, so the source must be of exactly that version.
 #
-# The sourcing script sets, before calling use_cross_qt:
+# The sourcing script sets root, the top of the tree, and, before calling
+# use_cross_qt:
 #   cross_name          what the build is for, in the cache folder's name
 #   cross_title         the same in words, for the messages
 #   cross_minutes       about how long the build takes on 2 cores
 #   cross_qt_options    the options for Qt's configure
 #   cross_cmake_options the CMake options after configure's "--"
 #   cross_toolchain     the CMake toolchain file of the platform
-#   cross_key_files     the files whose contents the build depends on, the
-#                       toolchain file first
-# and, when it needs to, a function cross_qt_environment that sets up what
-# Qt's configure needs beyond those options (it runs in the build's subshell,
-# with the build folder as its argument).
+#   cross_key_files     the files whose contents the build depends on
+# and exports whatever else the platform's compilers need.
 # use_cross_qt then sets qt_prefix to the cached Qt, building it when needed.
 
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
@@ -57,7 +55,6 @@ build_cross_qt() {
         fetch_qt_source "$work" &&
             mkdir -p "$work/build" &&
             cd "$work/build" &&
-            { ! declare -F cross_qt_environment >/dev/null || cross_qt_environment "$work"; } &&
             "$work"/qt6-base-*/configure -prefix "$qt_prefix" "${cross_qt_options[@]}" -- \
                 "${cross_cmake_options[@]}" -DCMAKE_TOOLCHAIN_FILE="$cross_toolchain" &&
             cmake --build . --parallel "$(nproc)" &&
@@ -86,10 +83,15 @@ use_cross_qt() {
     [[ -f $qt_prefix/.complete ]] || build_cross_qt
 }
 
-# Configures a build folder with a preset, afresh when it was made against
-# another Qt than the one in qt_prefix.
-configure_against_cross_qt() {
-    local preset=$1 folder=$2
+# Builds Kirvalo with preset $1 in folder $2 against the Qt in qt_prefix,
+# which the preset reads from the environment variable $3; the other
+# arguments name the targets to build (all when none). The folder is
+# configured afresh when it was made against another Qt.
+build_against_cross_qt() {
+    local preset=$1 folder=$2 qt_variable=$3
+    shift 3
+    export "$qt_variable=$qt_prefix"
+    cd "$root"
     local fresh=()
     if [[ -f $folder/CMakeCache.txt ]] \
         && ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
@@ -97,4 +99,7 @@ configure_against_cross_qt() {
         fresh=(--fresh)
     fi
     cmake --preset "$preset" "${fresh[@]}" >/dev/null
+    local targets=()
+    (($# == 0)) || targets=(--target "$@")
+    cmake --build --preset "$preset" -j"$(nproc)" "${targets[@]}"
 }

@@ -32,9 +32,4 @@ cross_key_files=("$cross_toolchain" "$emscripten_version_file")
 use_cross_qt
 
 echo "Building Kirvalo for web browsers in $root/build-web against $qt_prefix."
-export KIRVALO_WEB_QT=$qt_prefix
-cd "$root"
-configure_against_cross_qt web build-web
-targets=()
-(($# == 0)) || targets=(--target "$@")
-cmake --build --preset web -j"$(nproc)" "${targets[@]}"
+build_against_cross_qt web build-web KIRVALO_WEB_QT "$@"

@@ -35,9 +35,4 @@ cross_key_files=("$cross_toolchain")
 use_cross_qt
 
 echo "Cross-building Kirvalo for Windows in $root/build-windows against $qt_prefix."
-export KIRVALO_WINDOWS_QT=$qt_prefix
-cd "$root"
-configure_against_cross_qt windows build-windows
-targets=()
-(($# == 0)) || targets=(--target "$@")
-cmake --build --preset windows -j"$(nproc)" "${targets[@]}"
+build_against_cross_qt windows build-windows KIRVALO_WINDOWS_QT "$@"
