@@ -1,11 +1,10 @@
 #include "logic/checked_arithmetic.h"
 #include "logic_test_support.h"
 
-#include <cmath>
-
 #include <QTest>
 #include <cfenv>
 #include <cfloat>
+#include <cmath>
 #include <limits>
 
 // The checked arithmetic decides its faults from operands and results. Where the
@@ -29,8 +28,8 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 // Zeros, ones, operands that overflow when multiplied, added or divided, a
 // denormal, infinities and NaNs of both kinds.
 const QList<double> awkwardOperands { 0.0, -0.0, 1.0, -1.0, 10.0, 1000.0, 0.001, 1e-310, 1e306,
-    1e307, -1e307, DBL_MAX, -DBL_MAX, infinity, -infinity,
-    std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::signaling_NaN() };
+    1e307, -1e307, DBL_MAX, -DBL_MAX, infinity, -infinity, std::numeric_limits<double>::quiet_NaN(),
+    std::numeric_limits<double>::signaling_NaN() };
 
 // Exponents of ten: whole and fractional, ones that overflow and underflow, and the
 // infinities and NaNs.
@@ -141,7 +140,8 @@ void TestCheckedArithmetic::firstFaultOfAStretch_data()
     QTest::addColumn<std::optional<FaultKind>>("fault");
 
     // 1e308 * 10 overflows, then dividend / 0 and 0 * infinity follow.
-    QTest::newRow("overflow, then a division by zero") << 1.0 << std::optional(FaultKind::DivisionByZero);
+    QTest::newRow("overflow, then a division by zero")
+        << 1.0 << std::optional(FaultKind::DivisionByZero);
     QTest::newRow("overflow, then an invalid division")
         << 0.0 << std::optional(FaultKind::InvalidOperation);
     QTest::newRow("overflow alone") << infinity << std::optional(FaultKind::Overflow);
