@@ -46,10 +46,12 @@ for ((run = 1; run <= runs; ++run)); do
             burst+=" $(random_action)"
         done
         stopped=$((RANDOM % 2))
-        ((stopped)) && kill -STOP "$pid"
+        # The last burst may have ended the program (« Quitter ») after the
+        # check below: then there is nothing to stop, and the check finds it.
+        ((stopped)) && { kill -STOP "$pid" 2>/dev/null || true; }
         # shellcheck disable=SC2086
         xdotool $burst
-        ((stopped)) && sleep 0.1 && kill -CONT "$pid"
+        ((stopped)) && sleep 0.1 && { kill -CONT "$pid" 2>/dev/null || true; }
         sleep 0.05
         if ! kill -0 "$pid" 2>/dev/null || [[ $(ps -o stat= -p "$pid") == Z* ]]; then
             status=0
