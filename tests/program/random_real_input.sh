@@ -62,7 +62,7 @@ for ((run = 1; run <= runs; ++run)); do
             start
         fi
     done
-    kill "$pid"
+    kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
 done
 echo "$runs runs of $actions random actions: no abort; « Quitter » ended the program with status 0 $quits times."
