@@ -41,8 +41,10 @@ WINDOW_SIZE = (651, 632)
 # pixels, from the anti-aliasing of WebGL's scaling of letters' edges.
 CHANNEL_TOLERANCE = 64
 WINDOW_PIXELS_TOLERATED = 2000
-# A result box holds a few hundred pixels of text: nearly all must match.
-RESULT_PIXELS_TOLERATED = 12
+# A result box holds a few hundred pixels of text, and one wrong digit
+# changes some thirty of them: the browser draws the box's frame and the
+# digits' edges a little differently (11 pixels at most here).
+RESULT_PIXELS_TOLERATED = 20
 REFERENCE_PIXELS_TOLERATED = 40
 
 # Where the user clicks, in window pixels: the middle of an option's circle,
