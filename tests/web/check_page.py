@@ -41,10 +41,10 @@ WINDOW_SIZE = (651, 632)
 # pixels, from the anti-aliasing of WebGL's scaling of letters' edges.
 CHANNEL_TOLERANCE = 64
 WINDOW_PIXELS_TOLERATED = 2000
-# A result box holds a few hundred pixels of text, and one wrong digit
-# changes some thirty of them: the browser draws the box's frame and the
-# digits' edges a little differently (11 pixels at most here).
-RESULT_PIXELS_TOLERATED = 20
+# In a result box, one digit changed for another changes about 23 pixels
+# (10000 and 47500 differ in 69); the browser draws the digits' edges a
+# little differently from Linux (11 pixels at most here).
+RESULT_PIXELS_TOLERATED = 15
 REFERENCE_PIXELS_TOLERATED = 40
 
 # Where the user clicks, in window pixels: the middle of an option's circle,
