@@ -16,7 +16,8 @@ Chromium (Debian's), driven through the DevTools protocol, and checks:
   (REFERENCES/context_menu.png);
 - « Quitter » ends the program, and the page says so in French;
 - every request the page made went to the server, and none failed; the
-  browser's console shows no error.
+  browser's console shows no error;
+- without JavaScript, and without WebAssembly, the page says so in French.
 
 REFERENCES holds pictures of what the browser alone draws (a box's frame, a
 menu), taken from this test and looked at: KIRVALO_WRITE_WEB_REFERENCES=1 writes
@@ -211,6 +212,27 @@ def check(page, golden, references, work, server_port):
                   "the page does not say that Kirvalo has ended", seconds=30)
 
     check_requests_and_console(tools.events, server_port)
+    check_browsers_that_cannot(page)
+
+
+def check_browsers_that_cannot(page):
+    """A browser without JavaScript or without WebAssembly gets a French
+    sentence saying what is missing, never a blank page."""
+    tools = page.tools
+    tools.send("Emulation.setScriptExecutionDisabled", value=True)
+    tools.send("Page.navigate", url=page.address)
+    page.wait_for("document.readyState === 'complete'", "the page without JavaScript never loaded")
+    text = tools.evaluate("document.body.innerText")
+    if "Kirvalo a besoin de JavaScript" not in text:
+        raise Failure(f"without JavaScript the page says: {text!r}")
+    tools.send("Emulation.setScriptExecutionDisabled", value=False)
+
+    tools.send("Page.addScriptToEvaluateOnNewDocument", source="delete window.WebAssembly;")
+    tools.send("Page.navigate", url=page.address)
+    page.wait_for("document.getElementById('texte')?.textContent.startsWith("
+                  "'Ce navigateur ne sait pas exécuter WebAssembly')",
+                  "without WebAssembly the page does not say so", seconds=30)
+    print("Without JavaScript and without WebAssembly, the page says so in French.")
 
 
 def check_requests_and_console(events, server_port):
