@@ -1,5 +1,5 @@
 # What Debian's Emscripten needs around it to build Qt and Kirvalo; sourced by
-# scripts/web.sh and by the tests that run WebAssembly programs.
+# scripts/web.sh and bench/web_load.sh.
 #
 # - Qt's build reads $EMSDK/.emscripten for the folder of emcc, relative to
 #   $EMSDK, and runs emcc from there; Debian's own file names an absolute
