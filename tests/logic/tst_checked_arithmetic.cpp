@@ -5,6 +5,8 @@
 #include <cfenv>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 // The checked arithmetic decides its faults from operands and results. Where the
@@ -37,6 +39,22 @@ const QList<double> awkwardExponents { 0.0, -0.0, 1.0, -1.0, 0.5, 9.0, 308.0, 30
     -320.0, -400.0, DBL_MAX, -DBL_MAX, infinity, -infinity,
     std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::signaling_NaN() };
 
+bool isSignalling(double value)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return std::isnan(value) && (bits & (std::uint64_t { 1 } << 51)) == 0;
+}
+
+// A row's operand as the tests write it: the C libraries print NaNs and
+// infinities each their own way, and do not tell the two NaNs apart.
+QByteArray nameOf(double value)
+{
+    if (std::isnan(value))
+        return isSignalling(value) ? "sNaN" : "qNaN";
+    return QByteArray::number(value, 'g', 17);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Operation)
@@ -63,7 +81,8 @@ void TestCheckedArithmetic::faultsAreTheFlags_data()
                               const QList<double> &rights) {
         for (double left : lefts) {
             for (double right : rights) {
-                QTest::addRow("%.17g %s %.17g", left, sign, right) << operation << left << right;
+                QTest::addRow("%s %s %s", nameOf(left).constData(), sign, nameOf(right).constData())
+                    << operation << left << right;
             }
         }
     };
@@ -79,6 +98,13 @@ void TestCheckedArithmetic::faultsAreTheFlags()
     QFETCH(Operation, operation);
     QFETCH(double, left);
     QFETCH(double, right);
+#ifdef _WIN32
+    // MinGW-w64's pow hands a NaN exponent back without arithmetic, so a
+    // signalling one raises no flag there; IEEE 754 has it raise invalid, as
+    // glibc's pow does and the checked arithmetic does everywhere.
+    if (operation == Operation::Power && isSignalling(right))
+        QSKIP("MinGW-w64's pow raises no flag for a signalling NaN exponent");
+#endif
 
     // The plain operation is made on volatiles, so that the compiler neither folds
     // it nor moves it across the calls that clear and read the flags.

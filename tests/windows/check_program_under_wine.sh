@@ -31,8 +31,16 @@ touch "$work/before-program"
 "$runner" "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 title='Kirvalo! - Create by Marquelin'
-window=$(timeout 120 xdotool search --sync --onlyvisible --name "^${title//!/\\!}\$" | head -n 1) \
-    || fail "no window titled '$title' appeared: $(cat "$work/program.log")"
+# Searched again and again rather than with --sync: Wine makes and destroys
+# windows as it starts, and xdotool ends on an X error when one goes while it
+# reads it.
+window=
+for ((tries = 0; tries < 240; ++tries)); do
+    window=$(xdotool search --onlyvisible --name "^${title//!/\\!}\$" 2>/dev/null | head -n 1) || true
+    [[ -n $window ]] && break
+    sleep 0.5
+done
+[[ -n $window ]] || fail "no window titled '$title' appeared: $(cat "$work/program.log")"
 
 # Wine leaves the frame to the window manager, and there is none: the X
 # window is the client area.
