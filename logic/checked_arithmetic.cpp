@@ -11,10 +11,8 @@
 
 namespace kirvalo {
 
-namespace {
-
-// A NaN whose quiet bit, the fraction's highest, is clear. (The bits are
-// copied with memcpy: Emscripten's C++ library has no std::bit_cast.)
+// The bits are copied with memcpy: Emscripten's C++ library has no
+// std::bit_cast.
 bool isSignallingNaN(double value)
 {
     constexpr std::uint64_t quietBit = std::uint64_t { 1 } << 51;
@@ -22,8 +20,6 @@ bool isSignallingNaN(double value)
     std::memcpy(&bits, &value, sizeof bits);
     return std::isnan(value) && (bits & quietBit) == 0;
 }
-
-} // namespace
 
 double CheckedArithmetic::multiply(double left, double right)
 {

@@ -21,6 +21,9 @@ namespace kirvalo {
 
 enum class FaultKind { InvalidOperation, DivisionByZero, Overflow };
 
+// A NaN whose quiet bit, the fraction's highest, is clear.
+bool isSignallingNaN(double value);
+
 class CheckedArithmetic
 {
 public:

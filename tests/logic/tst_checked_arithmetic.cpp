@@ -5,8 +5,6 @@
 #include <cfenv>
 #include <cfloat>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <limits>
 
 // The checked arithmetic decides its faults from operands and results. Where the
@@ -39,19 +37,12 @@ const QList<double> awkwardExponents { 0.0, -0.0, 1.0, -1.0, 0.5, 9.0, 308.0, 30
     -320.0, -400.0, DBL_MAX, -DBL_MAX, infinity, -infinity,
     std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::signaling_NaN() };
 
-bool isSignalling(double value)
-{
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return std::isnan(value) && (bits & (std::uint64_t { 1 } << 51)) == 0;
-}
-
 // A row's operand as the tests write it: the C libraries print NaNs and
 // infinities each their own way, and do not tell the two NaNs apart.
 QByteArray nameOf(double value)
 {
     if (std::isnan(value))
-        return isSignalling(value) ? "sNaN" : "qNaN";
+        return kirvalo::isSignallingNaN(value) ? "sNaN" : "qNaN";
     return QByteArray::number(value, 'g', 17);
 }
 
@@ -102,7 +93,7 @@ void TestCheckedArithmetic::faultsAreTheFlags()
     // MinGW-w64's pow hands a NaN exponent back without arithmetic, so a
     // signalling one raises no flag there; IEEE 754 has it raise invalid, as
     // glibc's pow does and the checked arithmetic does everywhere.
-    if (operation == Operation::Power && isSignalling(right))
+    if (operation == Operation::Power && kirvalo::isSignallingNaN(right))
         QSKIP("MinGW-w64's pow raises no flag for a signalling NaN exponent");
 #endif
 
